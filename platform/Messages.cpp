@@ -1,0 +1,44 @@
+#include "platform/Messages.h"
+
+#include "platform/Ansi.h"
+
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+class StandardErrorMessages : public MessageService {
+  public:
+    int Show(const std::string& text, const std::string& title, int) override {
+        std::fprintf(stderr, "%s: %s\n", AnsiToUtf8(title).c_str(), AnsiToUtf8(text).c_str());
+        return IDOK;
+    }
+    void Beep(int) override {}
+};
+
+StandardErrorMessages gFallback;
+MessageService* gService = nullptr;
+
+} // namespace
+
+void SetMessageService(MessageService* service) {
+    gService = service;
+}
+
+MessageService* CurrentMessageService() {
+    return gService ? gService : &gFallback;
+}
+
+int MsgBox(const std::string& text, int style, const std::string& title) {
+    return CurrentMessageService()->Show(text, title, style);
+}
+
+void Beep() {
+    CurrentMessageService()->Beep(0);
+}
+
+void MessageBeep(int type) {
+    CurrentMessageService()->Beep(type);
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+// Every message box and beep of the programs goes through one service, so that tests can
+// answer boxes in advance and count what was shown and heard.
+
+#include <string>
+
+namespace platform {
+
+enum MessageStyle : int {
+    MB_OK = 0,
+    MB_ICONSTOP = 16,
+    MB_ICONEXCLAMATION = 48,
+    MB_ICONINFORMATION = 64,
+};
+
+enum MessageResult : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+class MessageService {
+  public:
+    virtual ~MessageService() = default;
+    // Shows a box (text and title in Windows-1252) and returns the button chosen.
+    virtual int Show(const std::string& text, const std::string& title, int style) = 0;
+    // MessageBeep: 0 the default beep, 16 the stop sound.
+    virtual void Beep(int type) = 0;
+};
+
+// Installs the service (nullptr restores the fallback, which writes to standard error).
+void SetMessageService(MessageService* service);
+MessageService* CurrentMessageService();
+
+int MsgBox(const std::string& text, int style, const std::string& title);
+void Beep();
+void MessageBeep(int type);
+
+} // namespace platform

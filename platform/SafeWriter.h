@@ -1,0 +1,29 @@
+#pragma once
+// A text file written as a whole and replaced safely: the bytes go to a temporary file in the
+// same directory, which is synced and then renamed over the old file. A failure at any step
+// throws RuntimeError and leaves the old file whole.
+
+#include <string>
+
+namespace platform {
+
+class SafeWriter {
+  public:
+    explicit SafeWriter(std::string dosPath) : dosPath_(std::move(dosPath)) {}
+
+    // Print # of a number: sign place, digits, one blank, no line end.
+    SafeWriter& Number(long long value);
+    // Print # of text followed by CR LF.
+    SafeWriter& Line(const std::string& text = std::string());
+
+    const std::string& Bytes() const { return bytes_; }
+
+    // Writes the file; throws RuntimeError on failure.
+    void Commit() const;
+
+  private:
+    std::string dosPath_;
+    std::string bytes_;
+};
+
+} // namespace platform

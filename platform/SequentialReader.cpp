@@ -1,0 +1,138 @@
+#include "platform/SequentialReader.h"
+
+#include "platform/DosNamespace.h"
+#include "platform/NumberFormat.h"
+#include "platform/RuntimeError.h"
+
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+SequentialReader::SequentialReader(const std::string& dosPath) {
+    ResolvedPath resolved = DosNamespace::Instance().Resolve(dosPath);
+    if (resolved.error)
+        throw RuntimeError(resolved.error);
+    int fd = open(resolved.host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw RuntimeError(ErrorFromErrno(errno));
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        int error = S_ISDIR(st.st_mode) ? ErrPathFileAccess : ErrDeviceIO;
+        close(fd);
+        throw RuntimeError(error);
+    }
+    data_.resize(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    while (got < data_.size()) {
+        ssize_t n = read(fd, data_.data() + got, data_.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            close(fd);
+            throw RuntimeError(ErrDeviceIO);
+        }
+        if (n == 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    data_.resize(got);
+    close(fd);
+}
+
+bool SequentialReader::AtLineEnd() const {
+    return pos_ < data_.size() && (data_[pos_] == '\r' || data_[pos_] == '\n');
+}
+
+void SequentialReader::SkipLineEnd() {
+    if (pos_ < data_.size() && data_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < data_.size() && data_[pos_] == '\n')
+            ++pos_;
+    } else if (pos_ < data_.size() && data_[pos_] == '\n') {
+        ++pos_;
+    }
+}
+
+void SequentialReader::SkipBlanks() {
+    while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t'))
+        ++pos_;
+}
+
+void SequentialReader::EndField() {
+    SkipBlanks();
+    if (pos_ < data_.size() && data_[pos_] == ',')
+        ++pos_;
+    else
+        SkipLineEnd();
+}
+
+std::string SequentialReader::ReadLine() {
+    if (Eof())
+        throw RuntimeError(ErrInputPastEnd);
+    size_t end = data_.find_first_of("\r\n", pos_);
+    if (end == std::string::npos)
+        end = data_.size();
+    std::string line = data_.substr(pos_, end - pos_);
+    pos_ = end;
+    SkipLineEnd();
+    return line;
+}
+
+double SequentialReader::ReadNumber() {
+    SkipBlanks();
+    while (AtLineEnd()) { // blank lines before a number are passed over
+        SkipLineEnd();
+        SkipBlanks();
+    }
+    if (Eof())
+        throw RuntimeError(ErrInputPastEnd);
+    size_t end = data_.find_first_of(", \t\r\n", pos_);
+    if (end == std::string::npos)
+        end = data_.size();
+    double value = LeadingNumber(data_.substr(pos_, end - pos_));
+    pos_ = end;
+    EndField();
+    return value;
+}
+
+int16_t SequentialReader::ReadInt16() {
+    double value = std::nearbyint(ReadNumber());
+    if (!(value >= -32768.0 && value <= 32767.0))
+        throw RuntimeError(ErrOverflow);
+    return static_cast<int16_t>(value);
+}
+
+std::string SequentialReader::ReadText() {
+    SkipBlanks();
+    if (Eof())
+        throw RuntimeError(ErrInputPastEnd);
+    std::string text;
+    if (data_[pos_] == '"') {
+        size_t end = data_.find_first_of("\"\r\n", pos_ + 1);
+        if (end == std::string::npos)
+            end = data_.size();
+        text = data_.substr(pos_ + 1, end - pos_ - 1);
+        pos_ = end;
+        if (pos_ < data_.size() && data_[pos_] == '"')
+            ++pos_;
+        // Anything between the closing quote and the delimiter is passed over.
+        size_t delimiter = data_.find_first_of(",\r\n", pos_);
+        pos_ = delimiter == std::string::npos ? data_.size() : delimiter;
+    } else {
+        size_t end = data_.find_first_of(",\r\n", pos_);
+        if (end == std::string::npos)
+            end = data_.size();
+        text = data_.substr(pos_, end - pos_);
+        size_t last = text.find_last_not_of(" \t");
+        text = last == std::string::npos ? std::string() : text.substr(0, last + 1);
+        pos_ = end;
+    }
+    EndField();
+    return text;
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// A text file opened for input, read as the runtime reads sequential files: whole lines, or
+// fields separated by commas, blanks (numbers) and line ends. A line ends at CR LF, or at a
+// lone LF or CR. Every failure throws RuntimeError with the runtime's error number.
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+class SequentialReader {
+  public:
+    // Opens a DOS path (relative names through the current drive and directory).
+    explicit SequentialReader(const std::string& dosPath);
+
+    bool Eof() const { return pos_ >= data_.size(); }
+
+    // Line Input: the next whole line without its line end (62 past the end).
+    std::string ReadLine();
+
+    // Input of a number field: skips leading blanks, takes the number at the start of the
+    // field (a field without digits reads as 0); the field ends at a comma, a blank or the
+    // line end.
+    double ReadNumber();
+
+    // A number field stored in a 16-bit integer: rounded to even, Overflow (6) beyond range.
+    int16_t ReadInt16();
+
+    // Input of a text field: leading blanks skipped; up to a comma or the line end, trailing
+    // blanks dropped; a field that begins with a double quote runs to the closing quote.
+    std::string ReadText();
+
+  private:
+    void SkipBlanks();
+    void SkipLineEnd();
+    bool AtLineEnd() const;
+    void EndField();
+
+    std::string data_;
+    size_t pos_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/qt/Geometry.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+QScreen* Screen() {
+    return QGuiApplication::primaryScreen();
+}
+
+// Typical frame sizes of a decorated window, in twips, for outer sizes given as a whole.
+constexpr double kCaptionTwips = 330;
+constexpr double kBorderTwips = 60;
+
+} // namespace
+
+double TwipsPerPixelX() {
+    QScreen* s = Screen();
+    double dpi = s ? s->logicalDotsPerInchX() : 96.0;
+    return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+double TwipsPerPixelY() {
+    QScreen* s = Screen();
+    double dpi = s ? s->logicalDotsPerInchY() : 96.0;
+    return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+int TwipsToPixelsX(double twips) {
+    return static_cast<int>(std::lround(twips / TwipsPerPixelX()));
+}
+
+int TwipsToPixelsY(double twips) {
+    return static_cast<int>(std::lround(twips / TwipsPerPixelY()));
+}
+
+QRect TwipsRect(double left, double top, double width, double height) {
+    return QRect(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width),
+                 TwipsToPixelsY(height));
+}
+
+int ScreenWidthTwips() {
+    QScreen* s = Screen();
+    return s ? static_cast<int>(std::lround(s->geometry().width() * TwipsPerPixelX())) : 0;
+}
+
+int ScreenHeightTwips() {
+    QScreen* s = Screen();
+    return s ? static_cast<int>(std::lround(s->geometry().height() * TwipsPerPixelY())) : 0;
+}
+
+void PlaceWindow(QWidget* window, double left, double top, double width, double height,
+                 bool hasCaption) {
+    double clientWidth = width - 2 * kBorderTwips;
+    double clientHeight = height - 2 * kBorderTwips - (hasCaption ? kCaptionTwips : 0);
+    window->move(TwipsToPixelsX(left), TwipsToPixelsY(top));
+    window->resize(TwipsToPixelsX(clientWidth), TwipsToPixelsY(clientHeight));
+}
+
+void PlaceControl(QWidget* control, double left, double top, double width, double height) {
+    control->setGeometry(TwipsRect(left, top, width, height));
+}
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+// Twips (1/1440 inch) to pixels at the screen's logical DPI: 15 twips a pixel at 96 DPI.
+
+#include <QRect>
+
+class QWidget;
+
+namespace platform {
+
+double TwipsPerPixelX();
+double TwipsPerPixelY();
+int TwipsToPixelsX(double twips);
+int TwipsToPixelsY(double twips);
+QRect TwipsRect(double left, double top, double width, double height);
+
+int ScreenWidthTwips();
+int ScreenHeightTwips();
+
+// Places a top-level window at its outer position and size in twips; hasCaption says
+// whether a title bar takes part of the outer height.
+void PlaceWindow(QWidget* window, double left, double top, double width, double height,
+                 bool hasCaption);
+
+// Places a child control at its position and size in twips inside its container.
+void PlaceControl(QWidget* control, double left, double top, double width, double height);
+
+} // namespace platform

@@ -1,0 +1,161 @@
+#include "platform/qt/PictureBox.h"
+
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Geometry.h"
+#include "platform/qt/Palette.h"
+#include "platform/qt/QtText.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace platform {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    // Picture areas never keep the focus; the window's main button has it.
+    setFocusPolicy(Qt::NoFocus);
+    font_ = FaceFont("MS Sans Serif", 8.25);
+}
+
+void PictureBox::SetScale(double unitWidthTwips, double unitHeightTwips, double left, double top) {
+    unitWidth_ = unitWidthTwips;
+    unitHeight_ = unitHeightTwips;
+    left_ = left;
+    top_ = top;
+}
+
+void PictureBox::SetBackColour(const QColor& colour) {
+    backColour_ = colour;
+    Cls();
+}
+
+void PictureBox::SetBackgroundPicture(const QPixmap& pixmap) {
+    background_ = pixmap;
+    Cls();
+}
+
+void PictureBox::EnsureImage() {
+    QSize wanted = size().expandedTo(QSize(1, 1));
+    if (image_.size() == wanted)
+        return;
+    QImage resized(wanted, QImage::Format_ARGB32_Premultiplied);
+    resized.setDotsPerMeterX(static_cast<int>(std::lround(1440.0 / TwipsPerPixelX() / 0.0254)));
+    resized.setDotsPerMeterY(static_cast<int>(std::lround(1440.0 / TwipsPerPixelY() / 0.0254)));
+    resized.fill(backColour_);
+    if (!image_.isNull()) {
+        QPainter p(&resized);
+        p.drawImage(0, 0, image_);
+    } else if (!background_.isNull()) {
+        QPainter p(&resized);
+        p.drawPixmap(0, 0, background_);
+    }
+    image_ = resized;
+}
+
+QPointF PictureBox::ToPixels(double x, double y) const {
+    return QPointF((x - left_) * unitWidth_ / TwipsPerPixelX(),
+                   (y - top_) * unitHeight_ / TwipsPerPixelY());
+}
+
+void PictureBox::Cls() {
+    image_ = QImage();
+    EnsureImage();
+    image_.fill(backColour_);
+    if (!background_.isNull()) {
+        QPainter p(&image_);
+        p.drawPixmap(0, 0, background_);
+    }
+    currentX_ = left_;
+    currentY_ = top_;
+    update();
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, int colour) {
+    EnsureImage();
+    QPointF a = ToPixels(x1, y1), b = ToPixels(x2, y2);
+    // Points far outside the area are simply not visible; keep them finite for the painter.
+    auto finite = [](const QPointF& p) {
+        return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) < 1e7 &&
+               std::fabs(p.y()) < 1e7;
+    };
+    if (!finite(a) || !finite(b))
+        return;
+    QPainter p(&image_);
+    QPen pen(PaletteColour(colour));
+    pen.setWidth(1);
+    pen.setStyle(drawStyle_ == DrawStyle::Dash ? Qt::DashLine : Qt::SolidLine);
+    p.setPen(pen);
+    p.drawLine(a, b);
+    currentX_ = x2;
+    currentY_ = y2;
+    update();
+}
+
+void PictureBox::PSet(double x, double y, int colour) {
+    EnsureImage();
+    QPointF pt = ToPixels(x, y);
+    if (!std::isfinite(pt.x()) || !std::isfinite(pt.y()))
+        return;
+    int px = static_cast<int>(std::floor(pt.x())), py = static_cast<int>(std::floor(pt.y()));
+    if (px >= 0 && py >= 0 && px < image_.width() && py < image_.height())
+        image_.setPixelColor(px, py, PaletteColour(colour));
+    currentX_ = x;
+    currentY_ = y;
+    update();
+}
+
+void PictureBox::SetAutoRedraw(bool on) {
+    if (on)
+        update();
+}
+
+void PictureBox::SetFont(const std::string& face, double points, bool bold, bool italic,
+                         bool underline) {
+    font_ = FaceFont(face, points, bold, italic, underline);
+}
+
+double PictureBox::TextWidth(const std::string& text) const {
+    QFontMetricsF metrics(font_, &image_);
+    return metrics.horizontalAdvance(FromAnsi(text)) * TwipsPerPixelX() / unitWidth_;
+}
+
+double PictureBox::TextHeight() const {
+    QFontMetricsF metrics(font_, &image_);
+    return metrics.lineSpacing() * TwipsPerPixelY() / unitHeight_;
+}
+
+void PictureBox::Print(const std::string& text, bool endLine) {
+    EnsureImage();
+    QPointF at = ToPixels(currentX_, currentY_);
+    QPainter p(&image_);
+    p.setFont(font_);
+    p.setPen(foreColour_);
+    QFontMetricsF metrics(font_, &image_);
+    QString shown = FromAnsi(text);
+    p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), shown);
+    if (endLine) {
+        currentX_ = left_;
+        currentY_ += metrics.lineSpacing() * TwipsPerPixelY() / unitHeight_;
+    } else {
+        currentX_ += metrics.horizontalAdvance(shown) * TwipsPerPixelX() / unitWidth_;
+    }
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    EnsureImage();
+    QPainter p(this);
+    p.drawImage(0, 0, image_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent*) {
+    EnsureImage();
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+} // namespace platform

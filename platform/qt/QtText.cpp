@@ -1,0 +1,15 @@
+#include "platform/qt/QtText.h"
+
+#include "platform/Ansi.h"
+
+namespace platform {
+
+QString FromAnsi(const std::string& ansi) {
+    return QString::fromStdString(AnsiToUtf8(ansi));
+}
+
+std::string ToAnsi(const QString& text) {
+    return Utf8ToAnsi(text.toStdString());
+}
+
+} // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+// Acts on the next modal window: schedules a step before exec() that waits until a modal
+// window is active and then hands it to the action.
+
+#include <QWidget>
+#include <functional>
+
+namespace testsupport {
+
+void WhenModal(std::function<void(QWidget* modal)> action, int timeoutMs = 5000);
+
+} // namespace testsupport

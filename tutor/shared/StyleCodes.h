@@ -1,0 +1,46 @@
+#pragma once
+// Inline style codes of marked lesson lines: single bytes that switch face and style of the
+// text after them and print nothing themselves.
+
+#include <optional>
+#include <string>
+
+namespace tolmera {
+
+struct TextStyle {
+    std::string face = "LF";
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const TextStyle&) const = default;
+};
+
+inline TextStyle PlainStyle() {
+    return {};
+}
+
+// The style a code selects, or nothing when the byte is not a style code.
+inline std::optional<TextStyle> StyleForCode(unsigned char code) {
+    switch (code) {
+    case 182:
+        return TextStyle{"LFBOLD", false, false};
+    case 183:
+        return TextStyle{"LF", true, false};
+    case 184:
+        return TextStyle{"LF", false, true};
+    case 185:
+        return TextStyle{"LFBOLD", false, true};
+    case 186:
+        return TextStyle{"LF", true, true};
+    case 187:
+        return TextStyle{"LF", false, false};
+    default:
+        return std::nullopt;
+    }
+}
+
+// On screen a marked line prints codes 32 to 150 as themselves and every other byte as a blank.
+inline bool PrintsOnScreen(unsigned char code) {
+    return code >= 32 && code <= 150;
+}
+
+} // namespace tolmera
