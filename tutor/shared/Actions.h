@@ -1,0 +1,35 @@
+#pragma once
+// The windows that one subsystem opens from another, handed over as actions so that each
+// window depends only on the logic it needs. The application fills them in when it starts;
+// an action left empty does nothing.
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace tolmera {
+
+struct Actions {
+    // Main window
+    std::function<void(QWidget* parent, const std::string& caption)> openLesson;
+    std::function<void(int chapter)> showChapterIntroVideo;
+    std::function<void(int chapter)> showApplicationProblemVideo;
+    std::function<void(QWidget* parent)> enterName;
+    std::function<void()> loadUserRecord;
+    std::function<void()> showAbout;
+    std::function<void(int topic)> showHelpTopic;
+
+    // Problem window tools
+    std::function<void(QWidget* parent)> showExamples;
+    std::function<void(QWidget* parent)> showWorked;
+    std::function<void(QWidget* parent)> showDetails;
+    std::function<void(QWidget* parent)> showPrintDialog;
+};
+
+template <typename F, typename... Args> void Run(const F& action, Args&&... args) {
+    if (action)
+        action(std::forward<Args>(args)...);
+}
+
+} // namespace tolmera
