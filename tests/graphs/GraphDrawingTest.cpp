@@ -1,0 +1,96 @@
+#include "graphs/GraphDrawing.h"
+
+#include "graphs/GraphAxes.h"
+
+#include "RecordingPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using graphtest::Call;
+using graphtest::RecordingPicture;
+using graphtest::Segment;
+
+namespace {
+
+// What the window's graph gets before any equation: cleared, axes, brought onto the screen.
+std::vector<Call> AxesPrologue() {
+    RecordingPicture axes;
+    tolmera::DrawGraphAxes(axes, 6, 6, 75, 95, 1);
+    std::vector<Call> out = {{Call::AutoRedraw, {}, 0, {}, true}, {Call::Cls}};
+    out.insert(out.end(), axes.calls.begin(), axes.calls.end());
+    out.push_back({Call::AutoRedraw, {}, 0, {}, false});
+    out.push_back({Call::AutoRedraw, {}, 0, {}, true});
+    return out;
+}
+
+bool SameCall(const Call& a, const Call& b) {
+    return a.kind == b.kind && a.segment == b.segment && a.colour == b.colour &&
+           a.style == b.style && a.on == b.on;
+}
+
+} // namespace
+
+TEST(DrawEquationGraph, ClearsDrawsAxesThenTheEquation) {
+    RecordingPicture pic;
+    tolmera::DrawEquationGraph(pic, "GDETAILS y >= 0.5X - 2");
+
+    const std::vector<Call> prologue = AxesPrologue();
+    ASSERT_GT(pic.calls.size(), prologue.size() + 5);
+    for (size_t i = 0; i < prologue.size(); ++i)
+        EXPECT_TRUE(SameCall(pic.calls[i], prologue[i])) << "call " << i;
+
+    const Call& line = pic.calls[prologue.size() + 1];
+    EXPECT_EQ(line.kind, Call::Line);
+    EXPECT_EQ(line.segment, (Segment{19, 122.5, 131, 87.5}));
+    EXPECT_EQ(line.colour, 12);
+    EXPECT_FALSE(pic.Points().empty());
+}
+
+TEST(DrawEquationGraph, LineWithoutAnXGetsTheAxesAlone) {
+    for (const char* line : {"GDETAILS y = 3", "GEXAMPLE y > 4", ""}) {
+        SCOPED_TRACE(line);
+        RecordingPicture pic;
+        tolmera::DrawEquationGraph(pic, line);
+        const std::vector<Call> prologue = AxesPrologue();
+        ASSERT_EQ(pic.calls.size(), prologue.size());
+    }
+}
+
+TEST(DrawEquationGraph, ExampleLineWithoutOperatorUsesTheKeywordsX) {
+    // The X of GEXAMPLE ends an empty slope; "+ 3" gives the solid line y = 3, unshaded.
+    RecordingPicture pic;
+    tolmera::DrawEquationGraph(pic, "GEXAMPLE 2X + 3");
+    const std::vector<Segment> lines = pic.Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), (Segment{19, 80, 131, 80}));
+    EXPECT_TRUE(pic.Points().empty());
+}
+
+TEST(DrawEquationGraph, MalformedLinesDrawFiniteCoordinatesAndEndSolid) {
+    const char* lines[] = {"GDETAILS y > 1e400X + 1",
+                           "GDETAILS y < -999X + 1e400",
+                           "GDETAILS y >= 1e400X - 1e400",
+                           "GDETAILS y > --3X --3",
+                           "GDETAILS y < > = X",
+                           "GDETAILS y = X",
+                           "GEXAMPLE",
+                           "GDETAILS y <= 1e99999999999999999999X"};
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        RecordingPicture pic;
+        tolmera::DrawEquationGraph(pic, line);
+        for (const Call& c : pic.calls)
+            EXPECT_TRUE(std::isfinite(c.segment.x1) && std::isfinite(c.segment.y1) &&
+                        std::isfinite(c.segment.x2) && std::isfinite(c.segment.y2));
+        const auto lastStyle = std::find_if(pic.calls.rbegin(), pic.calls.rend(),
+                                            [](const Call& c) { return c.kind == Call::Style; });
+        if (lastStyle != pic.calls.rend()) {
+            EXPECT_EQ(lastStyle->style, platform::DrawStyle::Solid);
+        }
+        EXPECT_EQ(pic.calls.back().kind, Call::AutoRedraw);
+        EXPECT_TRUE(pic.calls.back().on);
+    }
+}
