@@ -1,6 +1,7 @@
 #include "platform/NumberFormat.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <limits>
 
 namespace platform {
 
@@ -46,7 +47,20 @@ double LeadingNumber(const std::string& text) {
         if (expDigits)
             number += exponent;
     }
-    return std::strtod(number.c_str(), nullptr);
+    // from_chars reads the same in every locale; a value beyond range becomes infinite.
+    const char* first = number.c_str();
+    if (*first == '+')
+        ++first;
+    double value = 0;
+    auto [end, ec] = std::from_chars(first, number.c_str() + number.size(), value);
+    (void)end;
+    if (ec == std::errc::result_out_of_range) {
+        bool negative = number[0] == '-';
+        bool tiny = number.find("e-") != std::string::npos;
+        double big = std::numeric_limits<double>::infinity();
+        return tiny ? 0.0 : (negative ? -big : big);
+    }
+    return value;
 }
 
 } // namespace platform

@@ -11,6 +11,38 @@
 #include <cmath>
 
 namespace platform {
+namespace {
+
+// Liang-Barsky clipping of the segment a-b to the rectangle; false when nothing is inside.
+bool ClipToArea(QPointF& a, QPointF& b, const QRectF& area) {
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
+        !std::isfinite(b.y()))
+        return false;
+    double t0 = 0, t1 = 1, dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(),
+                         area.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    QPointF start(a.x() + t0 * dx, a.y() + t0 * dy), end(a.x() + t1 * dx, a.y() + t1 * dy);
+    a = start;
+    b = end;
+    return true;
+}
+
+} // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     // Picture areas never keep the focus; the window's main button has it.
@@ -74,12 +106,8 @@ void PictureBox::Cls() {
 void PictureBox::Line(double x1, double y1, double x2, double y2, int colour) {
     EnsureImage();
     QPointF a = ToPixels(x1, y1), b = ToPixels(x2, y2);
-    // Points far outside the area are simply not visible; keep them finite for the painter.
-    auto finite = [](const QPointF& p) {
-        return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) < 1e7 &&
-               std::fabs(p.y()) < 1e7;
-    };
-    if (!finite(a) || !finite(b))
+    // Parts outside the area are simply not visible; the painter gets the visible part only.
+    if (!ClipToArea(a, b, QRectF(-2, -2, image_.width() + 4, image_.height() + 4)))
         return;
     QPainter p(&image_);
     QPen pen(PaletteColour(colour));
