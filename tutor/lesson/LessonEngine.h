@@ -1,0 +1,27 @@
+#pragma once
+// The lesson loader and the two scans that fill the problem buffers from the loaded lines.
+
+#include "shared/ProgramState.h"
+
+#include <string>
+
+namespace tolmera {
+
+// "CHAPTER3.12T", "CHAPTERA.2T": chapters 10 and 11 are written "A" and "B".
+std::string LessonFileName(int chapter, int section);
+
+// Reads the lesson of CurrentChapter and CurrentSection into the lesson tables and returns the
+// caption of the problem count label ("Total Problems 12"; "Total Problems 0" after a failure,
+// which has been reported with a beep and a "Load Problems Error" box).
+std::string LoadLessonFile(ProgramState& state);
+
+// Forward scan from ScanLine through the next problem group.
+void ScanNextProblem(ProgramState& state);
+
+// Scan from line 1 up to the ANSWER line of CurrentProblem, rebuilding its buffers.
+void RescanToCurrentProblem(ProgramState& state);
+
+// Reads a graphic problem's text lines from ScanLine (on its PROBLEM line) up to its WORKED line.
+void ReadGraphicProblem(ProgramState& state);
+
+} // namespace tolmera
