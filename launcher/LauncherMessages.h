@@ -1,0 +1,43 @@
+#pragma once
+// Where the launcher's boxes and beeps go: Qt when a display is there, standard error when not.
+
+#include "platform/Messages.h"
+#include "platform/qt/QtMessages.h"
+
+#include <memory>
+
+class QApplication;
+
+namespace launcher {
+
+// True when Qt can show a window: DISPLAY or WAYLAND_DISPLAY is set, or QT_QPA_PLATFORM names
+// a platform that draws somewhere a person can see ("offscreen" and "minimal" do not).
+bool HasDisplay();
+
+// Message boxes with Qt. The application object is made only when the first box or beep
+// needs it, so a launcher that shows nothing never connects to the display.
+class QtLauncherMessages : public platform::MessageService {
+  public:
+    QtLauncherMessages(int& argc, char** argv);
+    ~QtLauncherMessages() override;
+
+    int Show(const std::string& text, const std::string& title, int style) override;
+    void Beep(int type) override;
+
+  private:
+    void EnsureApplication();
+
+    int& argc_;
+    char** argv_;
+    std::unique_ptr<QApplication> app_;
+    platform::QtMessages boxes_;
+};
+
+// Without a display: each box's text on a line of standard error; beeps are not heard.
+class StandardErrorMessages : public platform::MessageService {
+  public:
+    int Show(const std::string& text, const std::string& title, int style) override;
+    void Beep(int type) override;
+};
+
+} // namespace launcher

@@ -1,0 +1,16 @@
+// The autoplay launcher: one pass, no window of its own, its command line ignored.
+#include "launcher/Launcher.h"
+#include "launcher/LauncherMessages.h"
+#include "platform/ProcessStart.h"
+
+int main(int argc, char** argv) {
+    launcher::QtLauncherMessages qtMessages(argc, argv);
+    launcher::StandardErrorMessages standardError;
+    platform::SetMessageService(launcher::HasDisplay()
+                                    ? static_cast<platform::MessageService*>(&qtMessages)
+                                    : &standardError);
+    launcher::LauncherState state;
+    int code = launcher::RunLauncher(state, platform::ProgramFilePath());
+    platform::SetMessageService(nullptr);
+    return code;
+}
