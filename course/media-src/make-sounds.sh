@@ -14,13 +14,13 @@ mkdir -p "$OUT"
 tone() {
   name=$1 start=$2 dur=$3
   shift 3
-  sox -n $FMT "$TMP/$name.wav" synth "$dur" "$@" \
+  sox -R -n $FMT "$TMP/$name.wav" synth "$dur" "$@" \
       fade q 0.008 "$dur" "$(awk -v d="$dur" 'BEGIN{print d*0.7}')" pad "$start" 0
 }
 
 # bell NAME START DURATION FREQ: a sine with a quieter octave above, dying away.
 bell() {
-  sox -n $FMT "$TMP/$1.wav" synth "$3" sine "$4" sine "$(awk -v f="$4" 'BEGIN{print f*2}')" \
+  sox -R -n $FMT "$TMP/$1.wav" synth "$3" sine "$4" sine "$(awk -v f="$4" 'BEGIN{print f*2}')" \
       remix 1v0.7 2v0.3 fade q 0.005 "$3" "$(awk -v d="$3" 'BEGIN{print d*0.9}')" pad "$2" 0
 }
 
@@ -30,18 +30,18 @@ mix() {
   shift 2
   set -- $(for p in "$@"; do echo "$TMP/$p.wav"; done)
   if [ $# -gt 1 ]; then
-    sox -m "$@" $FMT "$TMP/mix.wav"
+    sox -R -m "$@" $FMT "$TMP/mix.wav"
   else
     cp "$1" "$TMP/mix.wav"
   fi
-  sox "$TMP/mix.wav" $FMT "$OUT/$out" norm "$level"
+  sox -R "$TMP/mix.wav" $FMT "$OUT/$out" norm "$level"
   rm -f "$TMP"/*.wav
 }
 
 # voice OUTPUT TEXT PITCH: a short spoken phrase, resampled to the common format.
 voice() {
   espeak-ng -v en-us -s 150 -p "$3" -w "$TMP/voice-raw.wav" "$2"
-  sox "$TMP/voice-raw.wav" $FMT "$TMP/voice.wav" silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse
+  sox -R "$TMP/voice-raw.wav" $FMT "$TMP/voice.wav" silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse
 }
 
 # --- opening: a rising major arpeggio that rings out (about 1.5 s)
@@ -93,7 +93,7 @@ mix right2.wav -3 n0 n1 n2 n3 n4
 # right3: a voice saying "Well done!" over a soft chime
 voice right3.wav "Well done!" 60
 bell b 0.0 0.9 1046.50
-sox -v 0.3 "$TMP/b.wav" "$TMP/bq.wav"
+sox -R -v 0.3 "$TMP/b.wav" "$TMP/bq.wav"
 mv "$TMP/bq.wav" "$TMP/b.wav"
 mix right3.wav -3 voice b
 
@@ -108,7 +108,7 @@ tone f 0.40 0.04 pinknoise highpass 3000
 mix breaking.wav -8 a b c d e f
 
 # boingg: a wobbling spring falling in pitch
-sox -n $FMT "$TMP/a.wav" synth 0.7 sine 420:160 tremolo 14 60 fade q 0.005 0.7 0.3
+sox -R -n $FMT "$TMP/a.wav" synth 0.7 sine 420:160 tremolo 14 60 fade q 0.005 0.7 0.3
 mix boingg.wav -7 a
 
 # boink: one short drop in pitch
