@@ -26,7 +26,10 @@ bool HasDisplay() {
     return std::strncmp(platform, "offscreen", 9) != 0 && std::strncmp(platform, "minimal", 7) != 0;
 }
 
-QtLauncherMessages::QtLauncherMessages(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+QtLauncherMessages::QtLauncherMessages(const char* programName)
+    : programName_(programName ? programName : "launcher") {
+    argv_[0] = programName_.data();
+}
 
 QtLauncherMessages::~QtLauncherMessages() = default;
 

@@ -5,6 +5,7 @@
 #include "platform/qt/QtMessages.h"
 
 #include <memory>
+#include <string>
 
 class QApplication;
 
@@ -15,10 +16,11 @@ namespace launcher {
 bool HasDisplay();
 
 // Message boxes with Qt. The application object is made only when the first box or beep
-// needs it, so a launcher that shows nothing never connects to the display.
+// needs it, so a launcher that shows nothing never connects to the display. It is given the
+// program's name alone: the launcher's command line is ignored, Qt's options included.
 class QtLauncherMessages : public platform::MessageService {
   public:
-    QtLauncherMessages(int& argc, char** argv);
+    explicit QtLauncherMessages(const char* programName);
     ~QtLauncherMessages() override;
 
     int Show(const std::string& text, const std::string& title, int style) override;
@@ -27,8 +29,9 @@ class QtLauncherMessages : public platform::MessageService {
   private:
     void EnsureApplication();
 
-    int& argc_;
-    char** argv_;
+    std::string programName_;
+    int argc_ = 1;
+    char* argv_[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> app_;
     platform::QtMessages boxes_;
 };

@@ -3,8 +3,8 @@
 #include "launcher/LauncherMessages.h"
 #include "platform/ProcessStart.h"
 
-int main(int argc, char** argv) {
-    launcher::QtLauncherMessages qtMessages(argc, argv);
+int main(int, char** argv) {
+    launcher::QtLauncherMessages qtMessages(argv[0]);
     launcher::StandardErrorMessages standardError;
     platform::SetMessageService(launcher::HasDisplay()
                                     ? static_cast<platform::MessageService*>(&qtMessages)
