@@ -1,6 +1,8 @@
 #include "platform/qt/QtSound.h"
 
+#include <QAudioDevice>
 #include <QEventLoop>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
@@ -41,6 +43,9 @@ int WaveLengthMs(const std::filesystem::path& file) {
 }
 
 void QtSound::Play(const std::filesystem::path& file, bool wait) {
+    // Without an audio device every sound is silence, and nothing waits for one.
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return;
     auto* effect = new QSoundEffect(this);
     effect->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
     auto finished = [effect] {

@@ -1,0 +1,42 @@
+# Helpers for the end-to-end scripts: a fresh data home, the tutor under Xvfb, its window.
+set -euo pipefail
+
+e2e_setup() {
+    E2E_TMP=$(mktemp -d)
+    trap 'rm -rf "$E2E_TMP"' EXIT
+    export XDG_DATA_HOME="$E2E_TMP/data"
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    unset TOLMERA_DRIVE_C TOLMERA_WINDIR TOLMERA_WINVER
+    DATA_DIR="$XDG_DATA_HOME/tolmera2/drive_c/TOLMERA"
+}
+
+# wait_window NAME: prints the id of the first window whose name holds NAME.
+wait_window() {
+    for _ in $(seq 200); do
+        if id=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.05
+    done
+    echo "no window named $1" >&2
+    return 1
+}
+
+# focus WINDOW: gives the window the input focus (there is no window manager under Xvfb).
+focus() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    sleep 0.2
+}
+
+# wait_exit PID: waits up to 10 s for the process to end and returns its status.
+wait_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
+        sleep 0.1
+    done
+    echo "process $1 did not end" >&2
+    kill "$1"
+    return 1
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Starts the real tutor under Xvfb, opens a chapter, ends the program with F3 and checks that
+# the sound setting was written.
+here=$(cd "$(dirname "$0")" && pwd)
+course=$1
+if [ -z "${E2E_UNDER_XVFB:-}" ]; then
+    export E2E_UNDER_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+source "$here/lib.sh"
+e2e_setup
+
+cd "$course"
+./tolmera2 2>"$E2E_TMP/stderr" &
+pid=$!
+win=$(wait_window "Tolmera 2")
+focus "$win"
+xdotool key Down Down Return
+sleep 0.5
+xdotool key Escape
+xdotool key F3
+wait_exit $pid
+status=$?
+[ $status -eq 0 ] || { echo "tutor ended with $status"; cat "$E2E_TMP/stderr"; exit 1; }
+expected=$(printf -- '-1 \r\n' | od -c)
+actual=$(od -c "$DATA_DIR/T2SOUND.DAT")
+[ "$expected" = "$actual" ] || { echo "sound setting: $actual"; exit 1; }
+echo "main window opened, chapter shown, F3 ended the program, setting saved"

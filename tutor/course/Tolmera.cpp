@@ -1,0 +1,265 @@
+#include "course/Tolmera.h"
+
+#include "course/CourseLayout.h"
+#include "course/SectionCatalogue.h"
+#include "lesson/LessonFiles.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Geometry.h"
+#include "platform/qt/MousePointer.h"
+#include "platform/qt/QtText.h"
+#include "startup/ProgramSounds.h"
+#include "startup/SoundSetting.h"
+#include "startup/StartUp.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace tolmera {
+
+namespace {
+
+QListWidget* MakeList(QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setFont(platform::FaceFont("MS Sans Serif", 9.75));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The box around the list is its border; entries padded with blanks never scroll sideways.
+    list->setFrameShape(QFrame::NoFrame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setUniformItemSizes(true);
+    list->setTextElideMode(Qt::ElideNone);
+    return list;
+}
+
+} // namespace
+
+Tolmera::Tolmera(ProgramState& state, Actions& actions, std::function<void()> terminate)
+    : state_(state), actions_(actions), terminate_(std::move(terminate)) {
+    setObjectName("Tolmera");
+    setWindowTitle("Tolmera 2  ");
+    setWindowIcon(QIcon(":/art/icon.png"));
+    auto* client = new QWidget(this);
+    client->setAutoFillBackground(true);
+    QPalette blue = client->palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 255));
+    client->setPalette(blue);
+    setCentralWidget(client);
+
+    image1_ = new QLabel(client);
+    image1_->setPixmap(QPixmap(":/art/background.png"));
+    image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image1_->setScaledContents(false);
+    image1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    picture1_ = new QFrame(client);
+    picture1_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    picture1_->setAutoFillBackground(true);
+    chaptersList_ = MakeList(picture1_);
+    chaptersList_->setObjectName("ChaptersList");
+
+    picture2_ = new QFrame(client);
+    picture2_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    picture2_->setAutoFillBackground(true);
+    sectionsList_ = MakeList(picture2_);
+    sectionsList_->setObjectName("SectionsList");
+
+    chaptersList_->installEventFilter(this);
+    sectionsList_->installEventFilter(this);
+    connect(chaptersList_, &QListWidget::itemDoubleClicked, this, [this] { ShowSections(); });
+    connect(sectionsList_, &QListWidget::itemDoubleClicked, this,
+            [this] { OpenSelectedSection(); });
+    BuildMenus();
+
+    platform::PlaceControl(picture1_, 390, 240, 3075, 2805);
+    platform::PlaceControl(chaptersList_, 45, 60, 2955, 2670);
+    platform::PlaceControl(picture2_, 1200, 840, 6255, 1588);
+    platform::PlaceControl(sectionsList_, 38, 45, 6135, 1470);
+    picture2_->hide();
+    picture2_->setEnabled(false);
+    sectionsList_->hide();
+    sectionsList_->setEnabled(false);
+    setFocusProxy(chaptersList_);
+}
+
+void Tolmera::BuildMenus() {
+    QMenu* options = menuBar()->addMenu("&Options");
+    mnuResume_ = options->addAction("&Resume lesson", this, [this] { ResumeLesson(); });
+    options->addAction("Enter &name", this, [this] { Run(actions_.enterName, this); });
+    options->addSeparator();
+    mnuExit_ = options->addAction("&Exit", this, [this] { Exit(); });
+    mnuExit_->setShortcut(QKeySequence(Qt::Key_F3));
+    mnuExit_->setShortcutContext(Qt::ApplicationShortcut);
+
+    QMenu* sound = menuBar()->addMenu("&Sound");
+    mnuTurnOnSounds_ = sound->addAction("Play Sounds", this, [this] { SetSounds(true); });
+    mnuTurnOffSounds_ = sound->addAction("Turn Sounds Off", this, [this] { SetSounds(false); });
+    mnuTurnOnSounds_->setCheckable(true);
+    mnuTurnOffSounds_->setCheckable(true);
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->addAction("&Contents", this, [this] { Run(actions_.showHelpTopic, 0); });
+    help->addAction("Using Help", this, [this] { Run(actions_.showHelpTopic, 4); });
+    help->addSeparator();
+    help->addAction("A&bout", this, [this] { Run(actions_.showAbout); });
+}
+
+void Tolmera::Open() {
+    move(0, 0);
+    resize(platform::TwipsToPixelsX(8895), platform::TwipsToPixelsY(5880));
+    platform::PlaceControl(picture2_, 1200, 840, 6255, 1588);
+    platform::PlaceControl(picture1_, 390, 240, 3075, 2805);
+    for (int chapter = 1; chapter <= ChapterCount; ++chapter)
+        chaptersList_->addItem(platform::FromAnsi(ChapterEntry(chapter)));
+    chaptersList_->setCurrentRow(0);
+    // Without a window manager to maximise it, the window still covers the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
+    chaptersList_->setFocus();
+    LoadSoundSetting(state_);
+    mnuTurnOnSounds_->setChecked(state_.SoundsOn);
+    mnuTurnOffSounds_->setChecked(!state_.SoundsOn);
+    if (state_.SoundsOn)
+        PlayOpeningSound();
+    state_.ResumeRequested = false;
+    Run(actions_.loadUserRecord);
+}
+
+void Tolmera::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The picture keeps its natural size; the blue shows wherever it does not reach.
+    image1_->setGeometry(0, platform::TwipsToPixelsY(-400), frameGeometry().width(),
+                         frameGeometry().height());
+    image1_->lower();
+}
+
+bool Tolmera::LoadSections() {
+    state_.CurrentChapter = static_cast<int16_t>(chaptersList_->currentRow() + 1);
+    bool ok = false;
+    LoadChapterSections(state_, state_.CurrentChapter, ok, state_.SectionCount);
+    if (!ok)
+        return false;
+    platform::ShowHourglass();
+    sectionsList_->clear();
+    size_t longest = 0;
+    for (int i = 1; i <= state_.SectionCount; ++i) {
+        longest = std::max(longest, state_.SectionTitles[i].size());
+        sectionsList_->addItem(platform::FromAnsi(" " + state_.SectionTitles[i]));
+    }
+    SectionPanelWidths widths = SectionPanelWidthsFor(longest);
+    QRect list = sectionsList_->geometry(), panel = picture2_->geometry();
+    sectionsList_->setGeometry(list.x(), list.y(), platform::TwipsToPixelsX(widths.list),
+                               list.height());
+    picture2_->setGeometry(panel.x(), panel.y(), platform::TwipsToPixelsX(widths.panel),
+                           panel.height());
+    picture2_->show();
+    picture2_->setEnabled(true);
+    picture2_->raise();
+    sectionsList_->show();
+    sectionsList_->setEnabled(true);
+    sectionsList_->setCurrentRow(0);
+    if (!state_.ResumeRequested)
+        sectionsList_->setFocus();
+    platform::ShowArrow();
+    return true;
+}
+
+void Tolmera::ShowSections() {
+    LoadSections();
+}
+
+void Tolmera::OpenSelectedSection() {
+    int p = sectionsList_->currentRow();
+    int chapter = chaptersList_->currentRow() + 1;
+    if (p < 0)
+        return;
+    platform::ShowHourglass();
+    if (p == 0) {
+        Run(actions_.showChapterIntroVideo, chapter);
+    } else if (p == state_.SectionCount - 1) {
+        Run(actions_.showApplicationProblemVideo, chapter);
+    } else {
+        state_.CurrentSection = static_cast<int16_t>(p);
+        Run(actions_.openLesson, this, "Section " + state_.SectionTitles[p + 1]);
+    }
+    // The window opened sets the arrow back; without one it must not stay an hourglass.
+    platform::ShowArrow();
+}
+
+void Tolmera::ResumeLesson() {
+    ReadResumeFile(state_);
+    if (state_.ResumeProblem <= 0)
+        return;
+    // A resume file naming a chapter or section the course does not have opens nothing, and
+    // the next lesson the student opens starts normally.
+    if (state_.ResumeChapter < 1 || state_.ResumeChapter > ChapterCount)
+        return;
+    state_.ResumeRequested = true;
+    chaptersList_->setCurrentRow(state_.ResumeChapter - 1);
+    if (!LoadSections() || state_.ResumeSection < 1 ||
+        state_.ResumeSection > state_.SectionCount - 2) {
+        state_.ResumeRequested = false;
+        return;
+    }
+    sectionsList_->setCurrentRow(state_.ResumeSection);
+    OpenSelectedSection();
+    state_.ResumeRequested = false;
+}
+
+void Tolmera::HideSectionPanel() {
+    picture2_->hide();
+    picture2_->setEnabled(false);
+    sectionsList_->clear();
+    sectionsList_->hide();
+    sectionsList_->setEnabled(false);
+}
+
+void Tolmera::SetSounds(bool on) {
+    state_.SoundsOn = on;
+    mnuTurnOnSounds_->setChecked(on);
+    mnuTurnOffSounds_->setChecked(!on);
+    SaveSoundSetting(state_);
+}
+
+void Tolmera::Exit() {
+    ExitProgram(state_, terminate_);
+}
+
+void Tolmera::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Exit();
+}
+
+bool Tolmera::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == chaptersList_) {
+        if (event->type() == QEvent::FocusIn) {
+            HideSectionPanel();
+        } else if (event->type() == QEvent::KeyPress) {
+            int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                ShowSections();
+                return true;
+            }
+        }
+    } else if (watched == sectionsList_ && event->type() == QEvent::KeyPress) {
+        int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            HideSectionPanel();
+            chaptersList_->setFocus();
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OpenSelectedSection();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace tolmera

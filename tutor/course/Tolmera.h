@@ -1,0 +1,64 @@
+#pragma once
+// The main window: the chapter list, the section panel of the chapter opened, and the menus.
+
+#include "shared/Actions.h"
+#include "shared/ProgramState.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QListWidget;
+
+namespace tolmera {
+
+class Tolmera : public QMainWindow {
+    Q_OBJECT
+  public:
+    // terminate ends the program at once (ExitProgram); it does not return.
+    Tolmera(ProgramState& state, Actions& actions, std::function<void()> terminate);
+
+    // The window's opening: chapters, show, sound setting and opening sound, user record.
+    void Open();
+
+    void ShowSections();
+    void OpenSelectedSection();
+    void ResumeLesson();
+    void HideSectionPanel();
+
+    QListWidget* ChaptersList() const { return chaptersList_; }
+    QListWidget* SectionsList() const { return sectionsList_; }
+    QFrame* SectionPanel() const { return picture2_; }
+    QAction* PlaySoundsAction() const { return mnuTurnOnSounds_; }
+    QAction* TurnSoundsOffAction() const { return mnuTurnOffSounds_; }
+    QAction* ExitAction() const { return mnuExit_; }
+    QAction* ResumeAction() const { return mnuResume_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void BuildMenus();
+    bool LoadSections();
+    void SetSounds(bool on);
+    [[noreturn]] void Exit();
+
+    ProgramState& state_;
+    Actions& actions_;
+    std::function<void()> terminate_;
+    QLabel* image1_;
+    QFrame* picture1_;
+    QListWidget* chaptersList_;
+    QFrame* picture2_;
+    QListWidget* sectionsList_;
+    QAction* mnuResume_ = nullptr;
+    QAction* mnuExit_ = nullptr;
+    QAction* mnuTurnOnSounds_ = nullptr;
+    QAction* mnuTurnOffSounds_ = nullptr;
+};
+
+} // namespace tolmera
