@@ -11,6 +11,9 @@ mkdir -p "$tmp/c" "$tmp/d/CD"
 cp "$built" "$tmp/d/CD/LAUNCHER"
 export TOLMERA_DRIVE_C="$tmp/c" TOLMERA_DRIVE_D="$tmp/d" LAUNCHER="$tmp/d/CD/LAUNCHER"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY TOLMERA_WINDIR
+# In a sanitizer build, the D-Bus library under Qt keeps one buffer to the end; that is not ours.
+printf 'leak:libdbus-1.so\n' >"$tmp/lsan.supp"
+export LSAN_OPTIONS="suppressions=$tmp/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     "$LAUNCHER" 2>/dev/null &
