@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the build into a staging prefix, validates the desktop entry and the metainfo,
+# then starts the installed tutor from another directory and ends it with F3. With "deb" as
+# third argument it builds the Debian package instead, unpacks it into a fresh tree and
+# starts the tutor from there.
+here=$(cd "$(dirname "$0")" && pwd)
+build=$2
+mode=${3:-stage}
+if [ -z "${E2E_UNDER_XVFB:-}" ]; then
+    export E2E_UNDER_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+source "$here/lib.sh"
+e2e_setup
+
+root="$E2E_TMP/root"
+if [ "$mode" = deb ]; then
+    (cd "$E2E_TMP" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$E2E_TMP/pkg" >/dev/null)
+    deb=$(ls "$E2E_TMP"/pkg/tolmera2_*.deb)
+    dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || { echo "Depends lacks Qt"; exit 1; }
+    dpkg-deb -f "$deb" Depends | grep -q 'gstreamer1.0-plugins-good' || { echo "Depends lacks GStreamer"; exit 1; }
+    dpkg-deb -x "$deb" "$root"
+else
+    DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+fi
+usr="$root/usr"
+for f in bin/tolmera2 bin/tolmera2-lesson lib/tolmera2/tolmera2 lib/tolmera2/CHAPTER.1 \
+         lib/tolmera2/CHAPTER1.1T lib/tolmera2/t2intro.wav lib/tolmera2/TOLMERA2.HLP \
+         share/applications/tolmera2.desktop share/icons/hicolor/48x48/apps/tolmera2.png \
+         share/icons/hicolor/scalable/apps/tolmera2.svg share/man/man1/tolmera2-lesson.1; do
+    [ -e "$usr/$f" ] || { echo "missing $f"; exit 1; }
+done
+desktop-file-validate "$usr/share/applications/tolmera2.desktop"
+appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml >/dev/null
+"$usr/bin/tolmera2-lesson" --help >/dev/null
+
+cd "$E2E_TMP"
+"$usr/bin/tolmera2" 2>"$E2E_TMP/stderr" &
+pid=$!
+win=$(wait_window "Tolmera 2")
+focus "$win"
+xdotool key Down Return
+sleep 0.5
+xdotool key F3
+wait_exit $pid || { cat "$E2E_TMP/stderr"; exit 1; }
+[ -f "$DATA_DIR/T2SOUND.DAT" ] || { echo "no sound setting written"; exit 1; }
+echo "installed ($mode) tutor started from another directory and ended with F3"
