@@ -1,0 +1,143 @@
+#include "lesson/LessonEngine.h"
+
+#include "platform/Ansi.h"
+#include "platform/Messages.h"
+#include "platform/RuntimeError.h"
+#include "platform/SequentialReader.h"
+
+#include <algorithm>
+
+namespace tolmera {
+
+namespace {
+
+// The tokens 127..139 held in a line, one bit each (bit 0 for byte 127).
+unsigned TokensIn(const std::string& line) {
+    unsigned present = 0;
+    for (char c : line) {
+        unsigned b = static_cast<unsigned char>(c) - 127u;
+        if (b <= 12u)
+            present |= 1u << b;
+    }
+    return present;
+}
+
+bool Holds(unsigned present, int token) {
+    return (present >> (token - 127)) & 1u;
+}
+
+// Replaces the first occurrence of a token byte; returns its position.
+size_t ExpandFirst(std::string& line, int token, const char* word) {
+    size_t at = line.find(static_cast<char>(token));
+    line.replace(at, 1, word);
+    return at;
+}
+
+// Drops the leading "#" marks and expands every space token (136..139) in one walk. Replacing
+// one of each token per pass until nothing changes ends in the same line: expansions only add
+// blanks, so the marks removed are exactly the line's leading run of "#".
+std::string ExpandSpacesAndMarks(std::string raw, bool spaceTokens, bool& marked) {
+    size_t start = std::min(raw.find_first_not_of('#'), raw.size());
+    marked = start > 0;
+    if (!spaceTokens) {
+        raw.erase(0, start);
+        return raw;
+    }
+    static constexpr int Blanks[] = {7, 5, 3, 2};
+    auto isSpaceToken = [](char c) { return static_cast<unsigned char>(c) - 136u <= 3u; };
+    std::string line;
+    line.reserve(raw.size() + 64);
+    const char* from = raw.data() + start;
+    const char* end = raw.data() + raw.size();
+    for (;;) {
+        const char* token = std::find_if(from, end, isSpaceToken);
+        line.append(from, token);
+        if (token == end)
+            return line;
+        line.append(Blanks[static_cast<unsigned char>(*token) - 136], ' ');
+        from = token + 1;
+    }
+}
+
+// Expands one lesson line i and counts its PROBLEM and ANSWER tokens. A 37th token does not
+// fit the 36 places and fails the load as the runtime's subscript check would.
+void ExpandLine(ProgramState& state, int16_t i, std::string raw) {
+    static constexpr const char* Words[] = {"WORKED",  "DETAIL", "EXAMPLE", "INSTRUCTIONS",
+                                            "SECTION", "None",   "these"};
+    unsigned present = TokensIn(raw);
+    bool marked = false;
+    std::string line = ExpandSpacesAndMarks(std::move(raw), (present >> 9) != 0, marked);
+    if (Holds(present, 127)) {
+        ExpandFirst(line, 127, "PROBLEM");
+        ++state.ProblemCount;
+        if (state.ProblemCount > MaxProblems)
+            throw platform::RuntimeError(platform::ErrSubscriptOutOfRange);
+        state.ProblemStartLine[state.ProblemCount] = i;
+    }
+    if (Holds(present, 128)) {
+        size_t answerAt = ExpandFirst(line, 128, "ANSWER");
+        ++state.AnswerCount;
+        if (state.AnswerCount > MaxProblems)
+            throw platform::RuntimeError(platform::ErrSubscriptOutOfRange);
+        state.AnswerLine[state.AnswerCount] = i;
+        state.AnswerKey[state.AnswerCount] =
+            platform::TrimBlanks(platform::UpperAnsi(line.substr(answerAt + 6)));
+    }
+    for (int token = 129; token <= 135; ++token)
+        if (Holds(present, token))
+            ExpandFirst(line, token, Words[token - 129]);
+    state.LessonLines[i] = std::move(line);
+    state.LineMarked[i] = marked;
+}
+
+// Reads the whole lesson; throws RuntimeError on any failure.
+void ReadLesson(ProgramState& state, const std::string& fileName) {
+    platform::SequentialReader in(fileName);
+    int16_t count = in.ReadInt16();
+    if (count < 0)
+        throw platform::RuntimeError(platform::ErrSubscriptOutOfRange);
+    state.LessonLines.assign(static_cast<size_t>(count) + 1, std::string());
+    state.LineMarked.assign(static_cast<size_t>(count) + 1, false);
+    int16_t read = 0;
+    while (read < count) {
+        ++read;
+        ExpandLine(state, read, in.ReadLine());
+        if (in.Eof())
+            break;
+    }
+    state.LessonLineCount = read < count ? int16_t(-1) : count;
+}
+
+} // namespace
+
+std::string LessonFileName(int chapter, int section) {
+    std::string code;
+    if (chapter == 10)
+        code = "A";
+    else if (chapter == 11)
+        code = "B";
+    else
+        code = std::to_string(chapter);
+    return "CHAPTER" + code + "." + std::to_string(section) + "T";
+}
+
+std::string LoadLessonFile(ProgramState& state) {
+    state.AnswerCount = 0;
+    state.ProblemCount = 0;
+    // Places beyond this lesson's counts must not keep an earlier lesson's lines and keys.
+    state.ProblemStartLine.fill(0);
+    state.AnswerLine.fill(0);
+    state.AnswerKey.fill(std::string());
+    state.LessonLineCount = -1;
+    try {
+        ReadLesson(state, LessonFileName(state.CurrentChapter, state.CurrentSection));
+    } catch (const platform::RuntimeError& error) {
+        state.LessonLineCount = -1;
+        platform::Beep();
+        platform::MsgBox(error.what(), platform::MB_ICONEXCLAMATION, "Load Problems Error");
+        return "Total Problems 0";
+    }
+    return "Total Problems " + std::to_string(state.ProblemCount);
+}
+
+} // namespace tolmera
