@@ -4,27 +4,8 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace launcher {
-namespace {
-
-bool IsSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-}
-
-} // namespace
-
-bool HasDisplay() {
-    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"))
-        return true;
-    if (!IsSet("QT_QPA_PLATFORM"))
-        return false;
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    return std::strncmp(platform, "offscreen", 9) != 0 && std::strncmp(platform, "minimal", 7) != 0;
-}
 
 QtLauncherMessages::QtLauncherMessages(const char* programName)
     : programName_(programName ? programName : "launcher") {

@@ -11,10 +11,6 @@ class QApplication;
 
 namespace launcher {
 
-// True when Qt can show a window: DISPLAY or WAYLAND_DISPLAY is set, or QT_QPA_PLATFORM names
-// a platform that draws somewhere a person can see ("offscreen" and "minimal" do not).
-bool HasDisplay();
-
 // Message boxes with Qt. The application object is made only when the first box or beep
 // needs it, so a launcher that shows nothing never connects to the display. It is given the
 // program's name alone: the launcher's command line is ignored, Qt's options included.

@@ -1,4 +1,5 @@
 // The autoplay launcher: one pass, no window of its own, its command line ignored.
+#include "launcher/Display.h"
 #include "launcher/Launcher.h"
 #include "launcher/LauncherMessages.h"
 #include "platform/ProcessStart.h"
