@@ -4,6 +4,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/RuntimeError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -73,10 +74,12 @@ void SequentialReader::EndField() {
 std::string SequentialReader::ReadLine() {
     if (Eof())
         throw RuntimeError(ErrInputPastEnd);
-    size_t end = data_.find_first_of("\r\n", pos_);
-    if (end == std::string::npos)
-        end = data_.size();
-    std::string line = data_.substr(pos_, end - pos_);
+    // A direct search: find_first_of tests each byte against the set with a call of its own.
+    const char* begin = data_.data() + pos_;
+    const char* limit = data_.data() + data_.size();
+    const char* stop = std::find_if(begin, limit, [](char c) { return c == '\r' || c == '\n'; });
+    size_t end = pos_ + static_cast<size_t>(stop - begin);
+    std::string line(begin, stop);
     pos_ = end;
     SkipLineEnd();
     return line;
