@@ -149,7 +149,7 @@ TEST(LessonScans, BlocksKeepTheirLimits) {
         for (int k = 2; k <= count; ++k)
             lines.push_back((k == 2 ? "#" : "") + label + " line " + std::to_string(k));
     };
-    block("INSTRUCTIONS", "INS", 4);
+    block("INSTRUCTIONS:Keep this", "INS", 4);
     block("EXAMPLE", "EXA", 12);
     block("DETAIL", "DET", 50);
     block(PROBLEM, "PRO", 12);
@@ -161,7 +161,7 @@ TEST(LessonScans, BlocksKeepTheirLimits) {
     tolmera::ScanNextProblem(s);
     EXPECT_EQ(s.ProblemFound, 1);
     EXPECT_EQ(s.InstructionLineCount, 2);
-    EXPECT_EQ(s.InstructionLines[1], ""); // the keyword line keeps its text from character 14
+    EXPECT_EQ(s.InstructionLines[1], "Keep this"); // the keyword line from its 14th character
     EXPECT_EQ(s.InstructionLines[2], "INS line 2");
     EXPECT_EQ(s.ExampleLineCount, 9);
     EXPECT_EQ(s.ExampleLines[9], "EXA line 9");
@@ -257,6 +257,15 @@ TEST(LessonScans, RescanOfAProblemWithoutAnAnswerLineReachesNothing) {
         EXPECT_EQ(s.ScanLine, 1) << problem;
         EXPECT_EQ(s.ProblemLineCount, 0) << problem;
     }
+    // An ANSWER line swallowed by a block that never ends is not reached, though an earlier
+    // ANSWER line was.
+    ProgramState u = LoadLines(drives, {PROBLEM + " 1", "WORKED", ANSWER + " A", "INSTRUCTIONS",
+                                        PROBLEM + " 2", "WORKED", ANSWER + " B", "text"});
+    u.CurrentProblem = 2;
+    tolmera::RescanToCurrentProblem(u);
+    EXPECT_EQ(u.TargetReached, 0);
+    EXPECT_EQ(u.InstructionLineCount, 2);
+
     // A failed load keeps the earlier lesson's lines; they must not be walked.
     s.CurrentChapter = 9;
     tolmera::LoadLessonFile(s);
