@@ -1,0 +1,150 @@
+#include "panels/PanelWindow.h"
+
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Geometry.h"
+#include "platform/qt/MousePointer.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace tolmera {
+namespace {
+
+const QColor LightGrey(192, 192, 192);
+const QColor DarkGrey(128, 128, 128);
+
+constexpr TwipsBox ExitBox{180, 180, 1200, 330};
+constexpr TwipsBox ScrollBarBox{9150, 690, 255, 4105};
+constexpr double RuleTop = 660, RuleBottom = 670, RuleWidth = 9525;
+
+// The graph box's units: it spans about 0 to 136 across and 53 to 133 down.
+constexpr double GraphUnitWidthTwips = 16.42, GraphUnitHeightTwips = 15.94, GraphTop = 53;
+
+void Place(QWidget* control, TwipsBox box) {
+    platform::PlaceControl(control, box.left, box.top, box.width, box.height);
+}
+
+bool ClosesPanel(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        return true;
+    return key.text() == "E" || key.text() == "e";
+}
+
+} // namespace
+
+class PanelWindow::PictureBoxView : public PanelView {
+  public:
+    explicit PictureBoxView(PanelWindow& window) : window_(window) {}
+    platform::TextSurface& Text() override { return *window_.text_; }
+    void ClearText() override { window_.text_->Cls(); }
+    platform::Picture& Graph() override { return *window_.graph_; }
+    void ShowGraph(bool shown) override {
+        if (!window_.graph_)
+            return;
+        window_.graph_->setEnabled(shown);
+        window_.graph_->setVisible(shown);
+    }
+
+  private:
+    PanelWindow& window_;
+};
+
+PanelWindow::PanelWindow(QWidget* parent, const char* caption, TwipsBox window,
+                         const TextAreaDesign& text)
+    : FormDialog(parent, Frame::TitleBarOnly), view_(std::make_unique<PictureBoxView>(*this)) {
+    setWindowTitle(caption);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, LightGrey);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    platform::PlaceWindow(this, window.left, window.top, window.width, window.height, true);
+
+    exit_ = new QPushButton("&Exit", this);
+    exit_->setObjectName("CommandExit");
+    exit_->setFont(platform::FaceFont("MS Sans Serif", 8.25));
+    exit_->setAutoDefault(false);
+    exit_->installEventFilter(this);
+    Place(exit_, ExitBox);
+    connect(exit_, &QPushButton::clicked, this, &PanelWindow::CloseForm);
+
+    text_ = new platform::PictureBox(this);
+    text_->setObjectName(text.name);
+    Place(text_, text.box);
+    text_->SetScale(text.unitWidthTwips, text.unitHeightTwips);
+    text_->SetBackColour(LightGrey);
+    text_->SetForeColour(Qt::black);
+    text_->SetFont(text.openingFace, PanelTextPoints, false, false, false);
+    // The text area never keeps the focus; a click hands it back to Exit.
+    connect(text_, &platform::PictureBox::clicked, exit_, [this] { exit_->setFocus(); });
+}
+
+PanelWindow::~PanelWindow() = default;
+
+PanelView& PanelWindow::View() {
+    return *view_;
+}
+
+void PanelWindow::AddGraphBox(QWidget* parent, TwipsBox box) {
+    graph_ = new platform::PictureBox(parent);
+    graph_->setObjectName("GraphPicture");
+    Place(graph_, box);
+    graph_->SetScale(GraphUnitWidthTwips, GraphUnitHeightTwips, 0, GraphTop);
+    graph_->SetBackColour(LightGrey);
+    graph_->hide();
+    graph_->setEnabled(false);
+}
+
+QScrollBar* PanelWindow::AddScrollBar(const ScrollSetup& setup) {
+    auto* bar = new QScrollBar(Qt::Vertical, this);
+    bar->setObjectName("VScroll1");
+    Place(bar, ScrollBarBox);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setRange(setup.minimum, setup.maximum);
+    bar->setValue(setup.value);
+    bar->setSingleStep(setup.smallStep);
+    bar->setPageStep(setup.largeStep);
+    bar->setEnabled(setup.enabled);
+    return bar;
+}
+
+void PanelWindow::FinishOpening() {
+    // This platform's title bar is taller than the one the design was measured with; the
+    // client area is kept tall enough to hold every control whole.
+    int bottom = 0;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        bottom = std::max(bottom, child->geometry().bottom() + 1);
+    if (height() < bottom)
+        resize(width(), bottom);
+    exit_->setFocus();
+    platform::ShowArrow();
+}
+
+void PanelWindow::paintEvent(QPaintEvent* event) {
+    FormDialog::paintEvent(event);
+    QPainter painter(this);
+    const int right = platform::TwipsToPixelsX(RuleWidth);
+    const int dark = platform::TwipsToPixelsY(RuleTop);
+    int light = platform::TwipsToPixelsY(RuleBottom);
+    if (light == dark)
+        ++light;
+    painter.setPen(DarkGrey);
+    painter.drawLine(0, dark, right, dark);
+    painter.setPen(Qt::white);
+    painter.drawLine(0, light, right, light);
+}
+
+bool PanelWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == exit_ && event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return FormDialog::eventFilter(watched, event);
+        if (ClosesPanel(key)) {
+            CloseForm();
+            return true;
+        }
+    }
+    return FormDialog::eventFilter(watched, event);
+}
+
+} // namespace tolmera
