@@ -43,7 +43,8 @@ class BenchLesson {
             size_t fixed = 6 + 2; // problem, choices, worked, answer and these
             while (lines.size() - start < static_cast<size_t>(perGroup) - fixed + 2 ||
                    (k == Problems && lines.size() < LineCount - fixed + 2))
-                lines.push_back("\x88" "Detail text about\x8B\x87 pronouns, line " +
+                lines.push_back("\x88"
+                                "Detail text about\x8B\x87 pronouns, line " +
                                 std::to_string(lines.size() + 1) + ".");
             lines.push_back("\x7F " + n + ".  Each of the boys did ___ work.");
             lines.push_back("A) their   B) his   C) them   D) there");
