@@ -1,0 +1,104 @@
+#include "media/RightWrong.h"
+
+#include "media/SoundEffects.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Geometry.h"
+#include "platform/qt/PictureBox.h"
+#include "platform/qt/QtText.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace tolmera {
+namespace {
+
+const QColor kYellow(255, 255, 0);
+
+QString PictureResource(int index) {
+    return index < 5 ? QString(":/art/right%1.png").arg(index)
+                     : QString(":/art/wrong%1.png").arg(index - 5);
+}
+
+// The word written on three of the pictures, in their plain lower band.
+const char* PictureWord(int index) {
+    switch (index) {
+    case 0:
+        return "Right";
+    case 1:
+        return "RIGHT";
+    case 7:
+        return "Wrong";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::NoTitleBar) {
+    setObjectName("RightWrong");
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kYellow);
+    setPalette(palette);
+    platform::PlaceWindow(this, 3330, 3510, 3300, 1860, false);
+
+    for (int i = 0; i < FeedbackPictures; ++i) {
+        auto* picture = new platform::PictureBox(this);
+        picture->setObjectName(QString("PictureAnswer%1").arg(i));
+        picture->SetBackColour(kYellow);
+        picture->SetBackgroundPicture(QPixmap(PictureResource(i)));
+        // Parked outside the window until chosen.
+        platform::PlaceControl(picture, 3600, 180, 1035, 1515);
+        if (const char* word = PictureWord(i)) {
+            auto* label = new QLabel(word, picture);
+            label->setAlignment(Qt::AlignCenter);
+            label->setAttribute(Qt::WA_TranslucentBackground);
+            label->setFont(platform::FaceFont("MS Sans Serif", 9.75, true));
+            label->setGeometry(0, 72, 67, 26);
+        }
+        picture->setVisible(false);
+        picture->setEnabled(false);
+        pictureAnswer_[static_cast<size_t>(i)] = picture;
+    }
+
+    labelResponse_ = new QLabel(this);
+    labelResponse_->setObjectName("LabelResponse");
+    labelResponse_->setAlignment(Qt::AlignCenter);
+    labelResponse_->setWordWrap(true);
+    labelResponse_->setFont(platform::FaceFont("MS Sans Serif", 9.75, true));
+    platform::PlaceControl(labelResponse_, 1260, 450, 1815, 615);
+
+    commandOK_ = new QPushButton("OK", this);
+    commandOK_->setObjectName("CommandOK");
+    commandOK_->setFont(platform::FaceFont("MS Sans Serif", 8.25));
+    platform::PlaceControl(commandOK_, 1980, 1350, 1125, 345);
+    commandOK_->setDefault(true);
+    connect(commandOK_, &QPushButton::clicked, this, [this] { CloseForm(); });
+    commandOK_->setFocus();
+}
+
+void RightWrong::ShowChoice(bool isRight, const FeedbackChoice& choice) {
+    labelResponse_->setText(platform::FromAnsi(FeedbackPhrase(isRight, choice.phrase)));
+    platform::PictureBox* picture = pictureAnswer_[static_cast<size_t>(choice.picture)];
+    picture->setEnabled(true);
+    picture->setVisible(true);
+    platform::PlaceControl(picture, 180, 180, 1035, 1515);
+}
+
+void ShowAnswerFeedback(QWidget* parent, bool isRight, bool soundsOn, FeedbackRandom& random) {
+    RightWrong window(parent);
+    FeedbackChoice choice = PickFeedback(isRight, random);
+    window.ShowChoice(isRight, choice);
+    if (soundsOn)
+        PlaySoundEffect(FeedbackSound(isRight, choice.sound));
+    window.exec();
+}
+
+void ShowAnswerFeedback(QWidget* parent, bool isRight, bool soundsOn) {
+    TimerRandom random;
+    ShowAnswerFeedback(parent, isRight, soundsOn, random);
+}
+
+} // namespace tolmera
