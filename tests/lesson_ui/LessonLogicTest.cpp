@@ -1,0 +1,351 @@
+#include "LessonUiFixtures.h"
+#include "Recorders.h"
+#include "lesson/LessonFiles.h"
+#include "lesson/LessonTools.h"
+#include "lesson/ProblemNavigation.h"
+#include "lesson/ProblemText.h"
+#include "platform/RuntimeError.h"
+
+#include <sstream>
+
+using namespace tolmera;
+using lessonui::LessonCourse;
+using lessonui::LessonWithKeys;
+
+namespace {
+
+// Records what is printed: every text with the position and style it was printed at.
+class RecordingSurface : public platform::Picture, public platform::TextSurface {
+  public:
+    void Cls() override {
+        ++clears;
+        x_ = y_ = 0;
+    }
+    void Line(double, double, double, double, int) override {}
+    void PSet(double, double, int) override {}
+    void SetDrawStyle(platform::DrawStyle) override {}
+    void SetAutoRedraw(bool) override {}
+    void SetFont(const std::string& face, double points, bool bold, bool italic,
+                 bool underline) override {
+        face_ = face;
+        points_ = points;
+        bold_ = bold;
+        italic_ = italic;
+        underline_ = underline;
+    }
+    void SetCurrentX(double x) override { x_ = x; }
+    void SetCurrentY(double y) override { y_ = y; }
+    double CurrentX() const override { return x_; }
+    double CurrentY() const override { return y_; }
+    void Print(const std::string& text, bool endLine) override {
+        if (failAt >= 0 && static_cast<int>(printed.size()) == failAt)
+            throw platform::RuntimeError(platform::ErrDeviceUnavailable);
+        std::ostringstream style;
+        style << face_ << (italic_ ? " i" : "") << (underline_ ? " u" : "") << " " << points_;
+        printed.push_back({text, x_, y_, style.str()});
+        if (endLine) {
+            x_ = 10;
+            y_ += 6;
+        } else {
+            x_ += static_cast<double>(text.size());
+        }
+    }
+
+    struct Printed {
+        std::string text;
+        double x, y;
+        std::string style;
+    };
+    std::vector<Printed> printed;
+    int clears = 0;
+    int failAt = -1;
+
+  private:
+    std::string face_;
+    double points_ = 0;
+    bool bold_ = false, italic_ = false, underline_ = false;
+    double x_ = 0, y_ = 0;
+};
+
+void SetProblemLines(ProgramState& state, const std::vector<std::string>& lines) {
+    for (int i = 1; i <= ProblemLimit; ++i) {
+        state.ProblemLines[i] = i <= static_cast<int>(lines.size()) ? lines[i - 1] : "   ";
+        state.ProblemLineMarked[i] = false;
+    }
+    state.ProblemLineCount = static_cast<int16_t>(lines.size());
+}
+
+struct RowsCase {
+    std::vector<std::string> lines;
+    int first, last, startRow;
+};
+
+TEST(ProblemTextTest, LinesAreCentredByRows) {
+    const RowsCase cases[] = {
+        {{"", "", "one line"}, 3, 3, 4},
+        {{"1", "2", "3", "4", "5", "6", "7"}, 1, 7, 1},
+        {{"  ", "a", "", "c", "  "}, 2, 4, 3},
+        {{"a", "b"}, 1, 2, 3},
+        {{"1", "2", "3", "4", "5", "6", "7", "8", "9"}, 1, 7, 1},
+        {{"", "", "", "", "", "", "", "eighth"}, 0, 0, 4},
+    };
+    for (const RowsCase& c : cases) {
+        ProgramState state;
+        SetProblemLines(state, c.lines);
+        ProblemTextRows rows = FindProblemTextRows(state);
+        EXPECT_EQ(rows.first, c.first) << c.lines.size();
+        EXPECT_EQ(rows.last, c.last) << c.lines.size();
+        EXPECT_EQ(rows.startRow, c.startRow) << c.lines.size();
+    }
+}
+
+TEST(ProblemTextTest, PrintsFromTheStartRowAndShowsSevenLinesAtMost) {
+    ProgramState state;
+    SetProblemLines(state, {"   ", "PROBLEM 1. Only line", "   "});
+    RecordingSurface surface;
+    PrintProblemText(state, surface, surface, 12);
+    ASSERT_EQ(surface.printed.size(), 1u);
+    EXPECT_EQ(surface.clears, 1);
+    EXPECT_EQ(surface.printed[0].text, "PROBLEM 1. Only line");
+    EXPECT_EQ(surface.printed[0].x, 10);
+    EXPECT_EQ(surface.printed[0].y, 40);
+    EXPECT_EQ(surface.printed[0].style, "LF 12");
+
+    SetProblemLines(state, {"1", "2", "", "4", "5", "6", "7", "8", "9"});
+    RecordingSurface nine;
+    PrintProblemText(state, nine, nine, 12);
+    std::vector<std::string> texts;
+    for (const auto& p : nine.printed)
+        texts.push_back(p.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"1", "2", "", "4", "5", "6", "7"}));
+    EXPECT_EQ(nine.printed[0].y, 10);
+    EXPECT_EQ(nine.printed[6].y, 46);
+    EXPECT_EQ(state.ProblemLineCount, 7);
+}
+
+TEST(ProblemTextTest, MarkedLineSwitchesStylesAndBlanksUnprintableBytes) {
+    ProgramState state;
+    SetProblemLines(state, {"a\xB6"
+                            "b\xB9"
+                            "c\x09\xBA"
+                            "d\xBB"
+                            "e\x9F",
+                            "next"});
+    state.ProblemLineMarked[1] = true;
+    RecordingSurface surface;
+    PrintProblemText(state, surface, surface, 12);
+    std::vector<std::string> seen;
+    for (const auto& p : surface.printed)
+        seen.push_back("[" + p.text + "|" + p.style + "]");
+    EXPECT_EQ(seen, (std::vector<std::string>{"[a|LF 12]", "[b|LFBOLD 12]", "[c|LFBOLD u 12]",
+                                              "[ |LFBOLD u 12]", "[d|LF i u 12]", "[e|LF 12]",
+                                              "[ |LF 12]", "[|LF 12]", "[next|LF 12]"}));
+    // Printed on the line, byte after byte, then the next line from the left.
+    EXPECT_EQ(surface.printed[1].x, 11);
+    EXPECT_EQ(surface.printed[1].y, surface.printed[0].y);
+    EXPECT_EQ(surface.printed.back().x, 10);
+}
+
+TEST(ProblemTextTest, FailureWhileDrawingNamesTheFonts) {
+    testsupport::MessageRecorder messages;
+    ProgramState state;
+    SetProblemLines(state, {"first", "second"});
+    RecordingSurface surface;
+    surface.failAt = 1;
+    PrintProblemText(state, surface, surface, 12);
+    EXPECT_EQ(surface.printed.size(), 1u);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "Error Displaying Text");
+    EXPECT_EQ(messages.shown[0].style, 48);
+    EXPECT_EQ(messages.shown[0].text,
+              "Device unavailable.  You may have to install the LF.TTF and LFBOLD.TTF fonts "
+              "(located in \\WINDOWS\\SYSTEM) by using the Control Panel or call KESTRAVEN "
+              "technical support.");
+    EXPECT_EQ(messages.beeps.size(), 1u);
+}
+
+// The lesson save file of lesson 1.1: line 1 then the thirty answers.
+std::string SaveFileBytes(int problem, int scanLine, int review,
+                          const std::vector<std::string>& answers) {
+    auto number = [](int n) { return (n < 0 ? "-" : " ") + std::to_string(std::abs(n)) + " "; };
+    std::string bytes = number(problem) + number(scanLine) + number(review) + "\r\n";
+    for (int k = 0; k < SavedAnswerCount; ++k)
+        bytes += (k < static_cast<int>(answers.size()) ? answers[k] : "") + "\r\n";
+    return bytes;
+}
+
+struct StartCase {
+    const char* name;
+    int savedProblem; // 0: no save file
+    bool resumeRequested;
+    int resumeProblem;
+    bool answerYes;
+    int16_t problem; // expected
+    bool prompted, previousVisible, nextVisible;
+    std::string answer1;
+};
+
+TEST(ProblemStartTest, AfreshSavedOrResumed) {
+    const StartCase cases[] = {
+        {"no save file", 0, false, 0, false, 1, false, false, true, ""},
+        {"saved, No", 2, false, 0, false, 1, true, false, true, ""},
+        {"saved, Yes", 2, false, 0, true, 2, true, true, true, "B"},
+        {"saved at the last problem", 3, false, 0, true, 3, true, true, false, "B"},
+        {"saved at problem 1", 1, false, 0, true, 1, true, false, true, "B"},
+        {"saved beyond the lesson", 4, false, 0, true, 1, true, false, true, ""},
+        {"saved at problem -1", -1, false, 0, true, 1, true, false, true, ""},
+        {"resumed, save file not offered", 2, true, 3, true, 3, false, true, false, "C"},
+        {"resumed beyond the lesson", 0, true, 9, true, 1, false, false, true, ""},
+    };
+    for (const StartCase& c : cases) {
+        LessonCourse course(LessonWithKeys("BCA"));
+        ProgramState& state = course.state;
+        state.ReviewSection = 1;
+        if (c.savedProblem != 0)
+            testsupport::TempDrives::WriteFile(course.DataFile("LESST21.1"),
+                                               SaveFileBytes(c.savedProblem, 9, 1, {"B", "", "D"}));
+        state.ResumeRequested = c.resumeRequested;
+        state.ResumeProblem = static_cast<int16_t>(c.resumeProblem);
+        state.ResumeAnswers[1] = "C";
+        bool prompted = false;
+        NavigationButtons buttons;
+        std::string caption = StartProblems(state, buttons, [&] {
+            prompted = true;
+            EXPECT_EQ(state.LessonPromptMode, 0);
+            EXPECT_EQ(state.LessonPromptAnswer, 0);
+            state.LessonPromptAnswer = c.answerYes ? 1 : 0;
+        });
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(caption, "Total Problems 3");
+        EXPECT_EQ(prompted, c.prompted);
+        EXPECT_EQ(state.CurrentProblem, c.problem);
+        EXPECT_EQ(state.ProblemLines[1], std::string("PROBLEM ") + std::to_string(c.problem) +
+                                             ". The text of problem " + std::to_string(c.problem));
+        EXPECT_EQ(buttons.previousVisible, c.previousVisible);
+        EXPECT_EQ(buttons.nextVisible, c.nextVisible);
+        EXPECT_EQ(buttons.nextEnabled, c.nextVisible);
+        EXPECT_EQ(state.StudentAnswers[1], c.answer1);
+        EXPECT_EQ(state.SavedAnswers[1], c.answer1);
+        EXPECT_FALSE(state.ResumeRequested);
+        // A lesson started afresh is no review until its section line says so.
+        if (c.answer1.empty()) {
+            EXPECT_EQ(state.ReviewSection, 0);
+        }
+    }
+}
+
+TEST(ProblemStartTest, NoDataDirectoryOffersNothing) {
+    LessonCourse course(LessonWithKeys("BC"));
+    testsupport::TempDrives::WriteFile(course.DataFile("LESST21.1"), SaveFileBytes(2, 9, 0, {}));
+    course.state.DataDirectory.clear();
+    NavigationButtons buttons;
+    bool prompted = false;
+    StartProblems(course.state, buttons, [&] { prompted = true; });
+    EXPECT_FALSE(prompted);
+    EXPECT_EQ(course.state.CurrentProblem, 1);
+}
+
+TEST(ProblemMovesTest, NextAndPreviousKeepTheButtonsInStep) {
+    LessonCourse course(LessonWithKeys("BCA"));
+    ProgramState& state = course.state;
+    NavigationButtons buttons;
+    StartProblems(state, buttons, [] {});
+    EXPECT_FALSE(GoToPreviousProblem(state, buttons));
+
+    EXPECT_TRUE(GoToNextProblem(state, buttons));
+    EXPECT_EQ(state.CurrentProblem, 2);
+    EXPECT_TRUE(buttons.previousVisible && buttons.previousEnabled);
+    EXPECT_TRUE(buttons.nextVisible);
+    EXPECT_TRUE(GoToNextProblem(state, buttons));
+    EXPECT_EQ(state.CurrentProblem, 3);
+    EXPECT_EQ(state.ProblemLines[1], "PROBLEM 3. The text of problem 3");
+    EXPECT_FALSE(buttons.nextVisible || buttons.nextEnabled);
+    EXPECT_FALSE(GoToNextProblem(state, buttons));
+    EXPECT_EQ(state.CurrentProblem, 3);
+
+    EXPECT_TRUE(GoToPreviousProblem(state, buttons));
+    EXPECT_EQ(state.CurrentProblem, 2);
+    EXPECT_TRUE(buttons.nextVisible && buttons.nextEnabled);
+    EXPECT_TRUE(GoToPreviousProblem(state, buttons));
+    EXPECT_EQ(state.ProblemLines[1], "PROBLEM 1. The text of problem 1");
+    EXPECT_FALSE(buttons.previousVisible || buttons.previousEnabled);
+
+    // A right answer moves on from where the student went back to.
+    EXPECT_TRUE(MoveOnAfterRight(state, buttons));
+    EXPECT_EQ(state.CurrentProblem, 2);
+    EXPECT_EQ(state.ProblemLines[1], "PROBLEM 2. The text of problem 2");
+    EXPECT_TRUE(buttons.previousVisible);
+}
+
+TEST(ProblemMovesTest, OneProblemLessonKeepsNextUntilAnsweredRight) {
+    LessonCourse course(LessonWithKeys("D"));
+    NavigationButtons buttons;
+    StartProblems(course.state, buttons, [] {});
+    EXPECT_FALSE(buttons.previousVisible);
+    EXPECT_TRUE(buttons.nextVisible && buttons.nextEnabled);
+    EXPECT_FALSE(GoToNextProblem(course.state, buttons));
+    EXPECT_TRUE(buttons.nextVisible);
+    EXPECT_FALSE(MoveOnAfterRight(course.state, buttons));
+    EXPECT_EQ(course.state.CurrentProblem, 1);
+    EXPECT_FALSE(buttons.nextVisible || buttons.nextEnabled);
+}
+
+TEST(ProblemMovesTest, MissingLessonStaysAtProblemOne) {
+    testsupport::MessageRecorder messages;
+    LessonCourse course(LessonWithKeys("A"));
+    course.state.CurrentSection = 2;
+    NavigationButtons buttons;
+    EXPECT_EQ(StartProblems(course.state, buttons, [] {}), "Total Problems 0");
+    EXPECT_FALSE(GoToNextProblem(course.state, buttons));
+    EXPECT_FALSE(GoToPreviousProblem(course.state, buttons));
+    EXPECT_EQ(course.state.CurrentProblem, 1);
+}
+
+struct EndCase {
+    const char* name;
+    bool changed;
+    bool answerYes;
+    bool prompted, saved;
+};
+
+TEST(EndLessonTest, AsksToSaveOnlyWhenAnswersChangedAndAlwaysWritesTheResumeFile) {
+    const EndCase cases[] = {
+        {"unchanged", false, true, false, false},
+        {"changed, No", true, false, true, false},
+        {"changed, Yes", true, true, true, true},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LessonCourse course(LessonWithKeys("BCA"));
+        ProgramState& state = course.state;
+        NavigationButtons buttons;
+        StartProblems(state, buttons, [] {});
+        if (c.changed)
+            state.StudentAnswers[1] = "B";
+        bool prompted = false;
+        EndLesson(state, [&] {
+            prompted = true;
+            EXPECT_EQ(state.LessonPromptMode, 1);
+            EXPECT_EQ(state.LessonPromptAnswer, 0);
+            state.LessonPromptAnswer = c.answerYes ? 1 : 0;
+        });
+        EXPECT_EQ(prompted, c.prompted);
+        EXPECT_EQ(std::filesystem::exists(course.DataFile("LESST21.1")), c.saved);
+        std::string firstAnswer = c.changed ? "B" : "";
+        std::string resume = " 1  1  1  9  0 \r\n" + firstAnswer + "\r\n";
+        for (int k = 2; k <= SavedAnswerCount; ++k)
+            resume += "\r\n";
+        EXPECT_EQ(testsupport::TempDrives::ReadFile(course.DataFile("RESUMET2.DAT")), resume);
+    }
+}
+
+TEST(LessonToolsTest, ToolBarButtonsAndActions) {
+    EXPECT_EQ(ToolBarButtonOf(ToolExamples), 0);
+    EXPECT_EQ(ToolBarButtonOf(ToolScore), 4);
+    EXPECT_EQ(ToolBarButtonOf(ToolHelp), -1);
+    EXPECT_EQ(ToolBarButtonOf(ToolExit), 5);
+    EXPECT_EQ(ActionOfToolBarButton(3), ToolPrint);
+    EXPECT_EQ(ActionOfToolBarButton(5), ToolExit);
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#pragma once
+// Small lessons written into the temporary course directory, and helpers that drive the
+// lesson's modal windows.
+
+#include "ModalDriver.h"
+#include "TempDrives.h"
+#include "shared/ProgramState.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace lessonui {
+
+inline const std::string PROBLEM = "\x7F";
+inline const std::string ANSWER = "\x80";
+
+// The count line and the lines, each ended by CR LF.
+inline std::string LessonBytes(const std::vector<std::string>& lines) {
+    std::string bytes = std::to_string(lines.size()) + "\r\n";
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+// One problem group: its instructions name the problem, so the window shows which one is current.
+inline std::vector<std::string> Group(int number, const std::string& key) {
+    std::string n = std::to_string(number);
+    return {"INSTRUCTIONS  Instructions of problem " + n,
+            "EXAMPLE  An example",
+            "DETAIL  A detail",
+            PROBLEM + " " + n + ". The text of problem " + n,
+            "A) one   B) two   C) three   D) four",
+            "WORKED  The solution of problem " + n,
+            ANSWER + " " + key};
+}
+
+// A lesson of problems whose keys are the letters of keys.
+inline std::string LessonWithKeys(const std::string& keys) {
+    std::vector<std::string> lines{"SECTION 1: Test lesson"};
+    for (size_t i = 0; i < keys.size(); ++i) {
+        std::vector<std::string> group = Group(static_cast<int>(i + 1), std::string(1, keys[i]));
+        lines.insert(lines.end(), group.begin(), group.end());
+    }
+    return LessonBytes(lines);
+}
+
+// A course directory with lesson 1.1 and the data directory C:\TOLMERA.
+struct LessonCourse {
+    explicit LessonCourse(const std::string& lessonBytes) {
+        testsupport::TempDrives::WriteFile(drives.Course() / "CHAPTER1.1T", lessonBytes);
+        std::filesystem::create_directories(drives.DriveC() / "TOLMERA");
+        state.CurrentChapter = 1;
+        state.CurrentSection = 1;
+        state.DataDirectory = "C:\\TOLMERA";
+    }
+    std::filesystem::path DataFile(const std::string& name) const {
+        return drives.DriveC() / "TOLMERA" / name;
+    }
+
+    testsupport::TempDrives drives;
+    tolmera::ProgramState state;
+};
+
+// Acts on the next modal window, which must be the one named.
+inline void OnModal(const QString& name, std::function<void(QWidget*)> action) {
+    testsupport::WhenModal([name, action](QWidget* modal) {
+        EXPECT_EQ(modal->objectName().toStdString(), name.toStdString());
+        action(modal);
+    });
+}
+
+template <typename T> T* Child(QWidget* window, const QString& name) {
+    T* child = window->findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name.toStdString();
+    return child;
+}
+
+inline void ClickButton(QWidget* window, const QString& name) {
+    if (auto* button = Child<QPushButton>(window, name))
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace lessonui

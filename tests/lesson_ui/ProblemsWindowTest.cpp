@@ -1,0 +1,387 @@
+#include "LessonUiFixtures.h"
+#include "Recorders.h"
+#include "lesson/LessonActions.h"
+#include "lesson/Problems.h"
+#include "platform/qt/PictureBox.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <set>
+
+using namespace tolmera;
+using lessonui::Child;
+using lessonui::ClickButton;
+using lessonui::LessonCourse;
+using lessonui::LessonWithKeys;
+using lessonui::OnModal;
+
+namespace {
+
+const std::set<std::string> kRightPhrases{"You're RIGHT!", "Way to GO!", "Good Job!",
+                                          "Excellent!",    "Correct!",   "That's RIGHT!"};
+
+// Opens the lesson through the main window's action and runs body on the problem window once
+// it is shown; a window that body left open is closed afterwards so that the test goes on.
+void RunLesson(LessonCourse& course, Actions& actions, std::function<void(Problems*)> body) {
+    InstallLessonActions(actions, course.state);
+    OnModal("Problems", [body](QWidget* window) {
+        auto* problems = static_cast<Problems*>(window);
+        body(problems);
+        if (problems->isVisible())
+            problems->CloseForm();
+    });
+    actions.openLesson(nullptr, "Section Test lesson");
+}
+
+// Runs act, which must open the feedback window; closes it with OK and says whether it was
+// the right-answer feedback.
+bool AnswerFeedback(const std::function<void()>& act) {
+    std::string phrase;
+    OnModal("RightWrong", [&phrase](QWidget* window) {
+        phrase = Child<QLabel>(window, "LabelResponse")->text().toStdString();
+        ClickButton(window, "CommandOK");
+    });
+    act();
+    EXPECT_FALSE(phrase.empty()) << "no feedback window";
+    return kRightPhrases.count(phrase) == 1;
+}
+
+QString Instructions(Problems* window) {
+    return Child<QLabel>(window, "InstructionsLabel0")->text();
+}
+
+QPushButton* Button(Problems* window, const char* name) {
+    return Child<QPushButton>(window, name);
+}
+
+void Key(QWidget* target, char key) {
+    QTest::keyClick(target, key);
+}
+
+TEST(ProblemsWindowTest, OpensWithTheLessonAndItsFirstProblem) {
+    LessonCourse course(LessonWithKeys("BCA"));
+    Actions actions;
+    bool ran = false;
+    RunLesson(course, actions, [&](Problems* window) {
+        ran = true;
+        EXPECT_EQ(window->windowTitle(), "Section Test lesson");
+        EXPECT_EQ(Child<QLabel>(window, "TotalProblemsLabel")->text(), "Total Problems 3");
+        EXPECT_EQ(Instructions(window), "Instructions of problem 1");
+        EXPECT_FALSE(Button(window, "CommandPreviousProblem")->isVisible());
+        EXPECT_TRUE(Button(window, "CommandNextProblem")->isVisible());
+        EXPECT_EQ(window->focusWidget(), Button(window, "CommandANSWERKey0"));
+        QStringList menu;
+        for (QAction* entry : window->findChild<QMenuBar*>()->actions())
+            menu << entry->text();
+        EXPECT_EQ(menu, QStringList({"&Example", "&Worked", "De&tails", "&Print", "&Score", "&Help",
+                                     "E&xit"}));
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST(ProblemsWindowTest, ProblemTextIsPrintedOnItsRow) {
+    // One line of text sits on row 4 of 7, that is 40 units (42 pixels) down.
+    std::vector<std::string> lines = {"INSTRUCTIONS  Read", "EXAMPLE  e",
+                                      "DETAIL  d",          lessonui::PROBLEM + " 1. One line",
+                                      "WORKED  w",          lessonui::ANSWER + " A"};
+    LessonCourse course(lessonui::LessonBytes(lines));
+    Actions actions;
+    RunLesson(course, actions, [](Problems* window) {
+        QImage image = Child<platform::PictureBox>(window, "ProblemTextPicture")->Image();
+        int firstInk = -1, lastInk = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 96) {
+                    if (firstInk < 0)
+                        firstInk = y;
+                    lastInk = y;
+                    break;
+                }
+        EXPECT_GE(firstInk, 42);
+        EXPECT_LE(lastInk, 42 + 25);
+        EXPECT_EQ(QColor(image.pixel(2, 2)), QColor(192, 192, 192));
+    });
+}
+
+TEST(ProblemsWindowTest, AnsweringByButtonAndByKey) {
+    LessonCourse course(LessonWithKeys("BCA"));
+    ProgramState& state = course.state;
+    Actions actions;
+    RunLesson(course, actions, [&](Problems* window) {
+        // Wrong: the problem stays and the answer is kept.
+        EXPECT_FALSE(AnswerFeedback([&] { ClickButton(window, "CommandANSWERKey0"); }));
+        EXPECT_EQ(state.CurrentProblem, 1);
+        EXPECT_EQ(state.StudentAnswers[1], "A");
+        EXPECT_EQ(Instructions(window), "Instructions of problem 1");
+
+        // Right, by a small letter on an answer button: on to problem 2.
+        QPushButton* a = Button(window, "CommandANSWERKey0");
+        EXPECT_TRUE(AnswerFeedback([&] { Key(a, 'b'); }));
+        EXPECT_EQ(state.StudentAnswers[1], "B");
+        EXPECT_EQ(state.CurrentProblem, 2);
+        EXPECT_EQ(Instructions(window), "Instructions of problem 2");
+        EXPECT_EQ(window->focusWidget(), Button(window, "CommandANSWERKey1"));
+        EXPECT_TRUE(Button(window, "CommandPreviousProblem")->isVisible());
+
+        // A capital letter on the Next button answers, then the focus goes to its button.
+        QPushButton* next = Button(window, "CommandNextProblem");
+        next->setFocus();
+        EXPECT_TRUE(AnswerFeedback([&] { Key(next, 'C'); }));
+        EXPECT_EQ(state.CurrentProblem, 3);
+        EXPECT_EQ(window->focusWidget(), Button(window, "CommandANSWERKey2"));
+        EXPECT_FALSE(next->isVisible());
+        EXPECT_FALSE(next->isEnabled());
+
+        // Right on the last problem: the feedback, and the problem stays.
+        EXPECT_TRUE(AnswerFeedback([&] { Key(window->focusWidget(), 'a'); }));
+        EXPECT_EQ(state.CurrentProblem, 3);
+        EXPECT_EQ(Instructions(window), "Instructions of problem 3");
+
+        // Other keys answer nothing.
+        Key(window->focusWidget(), 'e');
+        EXPECT_EQ(state.StudentAnswers[3], "A");
+    });
+}
+
+TEST(ProblemsWindowTest, PageKeysAndButtonsMoveBetweenProblems) {
+    LessonCourse course(LessonWithKeys("BCA"));
+    ProgramState& state = course.state;
+    Actions actions;
+    RunLesson(course, actions, [&](Problems* window) {
+        QPushButton* previous = Button(window, "CommandPreviousProblem");
+        QPushButton* next = Button(window, "CommandNextProblem");
+        QPushButton* a = Button(window, "CommandANSWERKey0");
+
+        QTest::keyClick(a, Qt::Key_PageUp);
+        EXPECT_EQ(state.CurrentProblem, 1);
+        QTest::keyClick(a, Qt::Key_PageDown);
+        EXPECT_EQ(state.CurrentProblem, 2);
+        EXPECT_EQ(window->focusWidget(), next);
+        EXPECT_TRUE(previous->isVisible());
+        QTest::keyClick(next, Qt::Key_PageDown);
+        EXPECT_EQ(state.CurrentProblem, 3);
+        EXPECT_EQ(Instructions(window), "Instructions of problem 3");
+        EXPECT_FALSE(next->isVisible());
+
+        // At the last problem PgDn on Previous does nothing; PgUp moves back.
+        previous->setFocus();
+        QTest::keyClick(previous, Qt::Key_PageDown);
+        EXPECT_EQ(state.CurrentProblem, 3);
+        QTest::keyClick(previous, Qt::Key_PageUp);
+        EXPECT_EQ(state.CurrentProblem, 2);
+        EXPECT_TRUE(next->isVisible() && next->isEnabled());
+
+        // Previous, then a right answer: the lesson moves on from problem 1 to problem 2.
+        QTest::mouseClick(previous, Qt::LeftButton);
+        EXPECT_EQ(state.CurrentProblem, 1);
+        EXPECT_EQ(Instructions(window), "Instructions of problem 1");
+        EXPECT_FALSE(previous->isVisible());
+        next->setFocus();
+        QTest::keyClick(next, Qt::Key_PageUp);
+        EXPECT_EQ(state.CurrentProblem, 1);
+        EXPECT_TRUE(AnswerFeedback([&] { ClickButton(window, "CommandANSWERKey1"); }));
+        EXPECT_EQ(state.CurrentProblem, 2);
+        EXPECT_EQ(Instructions(window), "Instructions of problem 2");
+        EXPECT_TRUE(state.StudentAnswers[2].empty());
+
+        QTest::mouseClick(next, Qt::LeftButton);
+        EXPECT_EQ(state.CurrentProblem, 3);
+    });
+}
+
+TEST(ProblemsWindowTest, OnlyExitClosesTheWindow) {
+    LessonCourse course(LessonWithKeys("BC"));
+    Actions actions;
+    bool stayedOpen = false, closedByExit = false;
+    RunLesson(course, actions, [&](Problems* window) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(window->focusWidget(), Qt::Key_F4, Qt::AltModifier);
+        window->close();
+        QApplication::processEvents();
+        stayedOpen = window->isVisible();
+        window->findChild<QAction*>("mnuOptions6")->trigger();
+        closedByExit = !window->isVisible();
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(closedByExit);
+    // No answer changed: no question, and the resume file is written all the same.
+    EXPECT_TRUE(std::filesystem::exists(course.DataFile("RESUMET2.DAT")));
+    EXPECT_FALSE(std::filesystem::exists(course.DataFile("LESST21.1")));
+}
+
+// Answers "Save Lesson?" (or "Resume Lesson?") with Yes or No.
+void AnswerPrompt(const char* question, bool yes) {
+    OnModal("Lesson", [question, yes](QWidget* window) {
+        EXPECT_EQ(Child<QLabel>(window, "LabelLesson")->text(), question);
+        ClickButton(window, yes ? "CommandYes" : "CommandNo");
+    });
+}
+
+TEST(ProblemsWindowTest, ExitSavesOnYesAndTheLessonResumesFromTheSaveFile) {
+    LessonCourse course(LessonWithKeys("BCA"));
+    ProgramState& state = course.state;
+    Actions actions;
+    RunLesson(course, actions, [&](Problems* window) {
+        AnswerFeedback([&] { ClickButton(window, "CommandANSWERKey1"); });
+        AnswerFeedback([&] { ClickButton(window, "CommandANSWERKey3"); });
+        AnswerPrompt("Save Lesson?", true);
+        window->findChild<QAction*>("mnuOptions6")->trigger();
+        EXPECT_FALSE(window->isVisible());
+    });
+    std::string answers = "B\r\nD\r\n";
+    for (int k = 3; k <= SavedAnswerCount; ++k)
+        answers += "\r\n";
+    EXPECT_EQ(testsupport::TempDrives::ReadFile(course.DataFile("LESST21.1")),
+              " 2  16  0 \r\n" + answers);
+    EXPECT_EQ(testsupport::TempDrives::ReadFile(course.DataFile("RESUMET2.DAT")),
+              " 1  1  2  16  0 \r\n" + answers);
+
+    // Opening the lesson again offers the saved lesson.
+    state.StudentAnswers[1].clear();
+    bool resumed = false;
+    InstallLessonActions(actions, state);
+    OnModal("Lesson", [&](QWidget* prompt) {
+        EXPECT_EQ(Child<QLabel>(prompt, "LabelLesson")->text(), "Resume Lesson?");
+        ClickButton(prompt, "CommandYes");
+        OnModal("Problems", [&](QWidget* w) {
+            auto* window = static_cast<Problems*>(w);
+            resumed = true;
+            EXPECT_EQ(state.CurrentProblem, 2);
+            EXPECT_EQ(state.StudentAnswers[1], "B");
+            EXPECT_EQ(state.StudentAnswers[2], "D");
+            EXPECT_EQ(Instructions(window), "Instructions of problem 2");
+            EXPECT_TRUE(Button(window, "CommandPreviousProblem")->isVisible());
+            // Nothing changed since the saved lesson was loaded: no question on leaving.
+            window->findChild<QAction*>("mnuOptions6")->trigger();
+            EXPECT_FALSE(window->isVisible());
+            if (window->isVisible())
+                window->CloseForm();
+        });
+    });
+    actions.openLesson(nullptr, "Section Test lesson");
+    EXPECT_TRUE(resumed);
+}
+
+TEST(ProblemsWindowTest, NoOnBothQuestions) {
+    LessonCourse course(LessonWithKeys("BCA"));
+    testsupport::TempDrives::WriteFile(course.DataFile("LESST21.1"),
+                                       " 3  20  0 \r\nB\r\nC\r\n" + std::string(28 * 2, '\n'));
+    ProgramState& state = course.state;
+    Actions actions;
+    InstallLessonActions(actions, state);
+    bool ran = false;
+    // The prompt comes first; the window is shown once it is answered.
+    OnModal("Lesson", [&](QWidget* prompt) {
+        ClickButton(prompt, "CommandNo");
+        OnModal("Problems", [&](QWidget* w) {
+            auto* window = static_cast<Problems*>(w);
+            ran = true;
+            EXPECT_EQ(state.CurrentProblem, 1);
+            EXPECT_TRUE(state.StudentAnswers[1].empty());
+            AnswerFeedback([&] { ClickButton(window, "CommandANSWERKey2"); });
+            AnswerPrompt("Save Lesson?", false);
+            window->findChild<QAction*>("mnuOptions6")->trigger();
+            EXPECT_FALSE(window->isVisible());
+        });
+    });
+    actions.openLesson(nullptr, "Section Test lesson");
+    EXPECT_TRUE(ran);
+    // The old save file is left as it was; the resume file holds the new answer.
+    EXPECT_EQ(testsupport::TempDrives::ReadFile(course.DataFile("LESST21.1")).substr(0, 13),
+              " 3  20  0 \r\nB");
+    EXPECT_EQ(testsupport::TempDrives::ReadFile(course.DataFile("RESUMET2.DAT")).substr(0, 20),
+              " 1  1  1  9  0 \r\nC\r\n");
+}
+
+TEST(ProblemsWindowTest, WithoutDataDirectoryNothingIsOfferedOrWritten) {
+    LessonCourse course(LessonWithKeys("BC"));
+    testsupport::TempDrives::WriteFile(course.DataFile("LESST21.1"), " 2  16  0 \r\n");
+    course.state.DataDirectory.clear();
+    testsupport::MessageRecorder messages;
+    Actions actions;
+    bool ran = false;
+    RunLesson(course, actions, [&](Problems* window) {
+        ran = true;
+        EXPECT_EQ(course.state.CurrentProblem, 1);
+        AnswerFeedback([&] { ClickButton(window, "CommandANSWERKey1"); });
+        // Answers changed: the question is asked, but Yes writes nothing.
+        AnswerPrompt("Save Lesson?", true);
+        window->findChild<QAction*>("mnuOptions6")->trigger();
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(std::filesystem::exists(course.DataFile("RESUMET2.DAT")));
+    EXPECT_EQ(testsupport::TempDrives::ReadFile(course.DataFile("LESST21.1")), " 2  16  0 \r\n");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// The cell of the tool bar bitmap, as the tool bar button shows it.
+QImage Cell(int index) {
+    QImage strip(":/art/toolbar.png");
+    int w = strip.width() / 6, h = strip.height() / 2;
+    return strip.copy((index % 6) * w, (index / 6) * h, w, h)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+bool Shows(Problems* window, int button, int cell) {
+    QImage image = Child<platform::PictureBox>(window, QString("ToolBar%1").arg(button))->Image();
+    QImage expected = Cell(cell);
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (image.pixel(x, y) != expected.pixel(x, y))
+                return false;
+    return true;
+}
+
+TEST(ProblemsWindowTest, ToolsShowTheirPressedPictureWhileActing) {
+    LessonCourse course(LessonWithKeys("BCA"));
+    Actions actions;
+    std::vector<std::string> calls;
+    auto hook = [&](const char* name, int button, int cell) {
+        return [&calls, name, button, cell](QWidget* parent) {
+            calls.push_back(name);
+            auto* window = static_cast<Problems*>(parent);
+            EXPECT_EQ(parent->objectName(), "Problems");
+            EXPECT_TRUE(Shows(window, button, cell)) << name;
+        };
+    };
+    actions.showExamples = hook("examples", 0, 6);
+    actions.showWorked = hook("worked", 1, 7);
+    actions.showDetails = hook("details", 2, 8);
+    actions.showPrintDialog = hook("print", 3, 9);
+    actions.showHelpTopic = [&calls](int topic) {
+        calls.push_back("help " + std::to_string(topic));
+    };
+    RunLesson(course, actions, [&](Problems* window) {
+        for (int i = 0; i < 6; ++i)
+            EXPECT_TRUE(Shows(window, i, i)) << i;
+        for (int i = 0; i < 4; ++i)
+            QTest::mouseClick(Child<platform::PictureBox>(window, QString("ToolBar%1").arg(i)),
+                              Qt::LeftButton);
+        window->findChild<QAction*>("mnuOptions1")->trigger();
+        window->findChild<QAction*>("mnuOptions5")->trigger();
+        for (int i = 0; i < 6; ++i)
+            EXPECT_TRUE(Shows(window, i, i)) << i;
+
+        // The score button shows its pressed picture while the score is open.
+        AnswerFeedback([&] { ClickButton(window, "CommandANSWERKey1"); });
+        AnswerFeedback([&] { ClickButton(window, "CommandANSWERKey0"); });
+        OnModal("Score", [window](QWidget* score) {
+            EXPECT_TRUE(Shows(window, 4, 10));
+            EXPECT_EQ(Child<QLabel>(score, "LabelRight")->text(), "1");
+            EXPECT_EQ(Child<QLabel>(score, "LabelWrong")->text(), "1");
+            EXPECT_EQ(Child<QLabel>(score, "LabelPercentage")->text(), "50%");
+            ClickButton(score, "OKCommand");
+        });
+        QTest::mouseClick(Child<platform::PictureBox>(window, "ToolBar4"), Qt::LeftButton);
+        EXPECT_TRUE(Shows(window, 4, 4));
+
+        // The last button ends the lesson.
+        AnswerPrompt("Save Lesson?", false);
+        QTest::mouseClick(Child<platform::PictureBox>(window, "ToolBar5"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    });
+    EXPECT_EQ(calls, (std::vector<std::string>{"examples", "worked", "details", "print", "worked",
+                                               "help 1"}));
+}
+
+} // namespace

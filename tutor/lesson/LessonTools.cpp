@@ -1,0 +1,29 @@
+#include "lesson/LessonTools.h"
+
+#include "lesson/Answers.h"
+#include "lesson/LessonFiles.h"
+
+namespace tolmera {
+
+int ToolBarButtonOf(int action) {
+    if (action == ToolHelp)
+        return -1;
+    return action == ToolExit ? 5 : action;
+}
+
+int ActionOfToolBarButton(int button) {
+    return button == 5 ? ToolExit : button;
+}
+
+void EndLesson(ProgramState& state, const std::function<void()>& askLessonPrompt) {
+    if (AnswersChanged(state)) {
+        state.LessonPromptAnswer = 0;
+        state.LessonPromptMode = 1;
+        askLessonPrompt();
+        if (state.LessonPromptAnswer == 1)
+            SaveLessonFile(state);
+    }
+    WriteResumeFile(state);
+}
+
+} // namespace tolmera

@@ -1,0 +1,32 @@
+#pragma once
+// The problem window's tools, numbered as its menu entries: 0 examples, 1 worked solution,
+// 2 details, 3 printout, 4 score, 5 help, 6 end of the lesson.
+
+#include "shared/ProgramState.h"
+
+#include <functional>
+
+namespace tolmera {
+
+inline constexpr int ToolExamples = 0;
+inline constexpr int ToolWorked = 1;
+inline constexpr int ToolDetails = 2;
+inline constexpr int ToolPrint = 3;
+inline constexpr int ToolScore = 4;
+inline constexpr int ToolHelp = 5;
+inline constexpr int ToolExit = 6;
+
+inline constexpr int ToolBarButtons = 6;
+
+// The tool bar button that shows an action, or -1 for help, which has none.
+int ToolBarButtonOf(int action);
+
+// The action of a tool bar button: the button's number, except that button 5 ends the lesson.
+int ActionOfToolBarButton(int button);
+
+// Leaving the lesson: when the answers changed, asks "Save Lesson?" through askLessonPrompt
+// (after setting LessonPromptMode and LessonPromptAnswer) and saves on Yes; then always writes
+// the resume file.
+void EndLesson(ProgramState& state, const std::function<void()>& askLessonPrompt);
+
+} // namespace tolmera

@@ -1,0 +1,326 @@
+#include "lesson/Problems.h"
+
+#include "dialogs/LessonPrompt.h"
+#include "dialogs/Score.h"
+#include "lesson/Answers.h"
+#include "lesson/LessonTools.h"
+#include "lesson/ProblemText.h"
+#include "media/RightWrong.h"
+#include "platform/Ansi.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Geometry.h"
+#include "platform/qt/MousePointer.h"
+#include "platform/qt/PictureBox.h"
+#include "platform/qt/QtText.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+
+namespace tolmera {
+namespace {
+
+const QColor kWindowGrey(224, 224, 224);
+
+// Cells of the tool bar bitmap: 6 columns, the buttons up in row 1 and pressed in row 2.
+constexpr int kCellColumns = 6;
+constexpr int kCellRows = 2;
+
+// Height of the controls below the menu bar, in twips: the panel that holds the buttons ends
+// at 4755.
+constexpr double kClientHeightTwips = 4755;
+constexpr double kClientWidthTwips = 9375;
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+// The panel behind the answer and move buttons, with its white line.
+class BackgroundPanel : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(Qt::white);
+        int y = platform::TwipsToPixelsY(3495);
+        painter.drawLine(platform::TwipsToPixelsX(60), y, platform::TwipsToPixelsX(9240), y);
+    }
+};
+
+QPushButton* AddButton(QWidget* parent, const char* name, const char* text, double left) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFont(platform::FaceFont("MS Sans Serif", 8.25));
+    button->setAutoDefault(true);
+    platform::PlaceControl(button, left, 3720, 1200, 330);
+    return button;
+}
+
+int ChoiceOfText(const QString& text) {
+    if (text.size() != 1)
+        return -1;
+    QChar c = text.at(0).toUpper();
+    if (c < QChar('A') || c > QChar('D'))
+        return -1;
+    return c.unicode() - 'A';
+}
+
+} // namespace
+
+Problems::Problems(QWidget* parent, ProgramState& state, const Actions& actions)
+    : FormDialog(parent, Frame::TitleBarOnly), state_(state), actions_(actions) {
+    setObjectName("Problems");
+    setWindowTitle("Problem ");
+    SetBackground(this, kWindowGrey);
+    picClipBar_ = QPixmap(":/art/toolbar.png");
+    BuildControls();
+
+    // Opening: the up pictures, the lesson, its first (or saved) problem.
+    for (int i = 0; i < ToolBarButtons; ++i)
+        ShowToolBarCell(i, false);
+    std::string caption =
+        StartProblems(state_, buttons_, [this] { ShowLessonPrompt(state_, parentWidget()); });
+    totalProblemsLabel_->setText(platform::FromAnsi(caption));
+    ApplyButtons();
+    ShowProblem();
+    answerKey_[0]->setFocus();
+}
+
+void Problems::BuildControls() {
+    menuBar_ = new QMenuBar(this);
+    const char* entries[] = {"&Example", "&Worked", "De&tails", "&Print",
+                             "&Score",   "&Help",   "E&xit"};
+    for (int i = 0; i <= ToolExit; ++i) {
+        QAction* entry = menuBar_->addAction(entries[i]);
+        entry->setObjectName(QString("mnuOptions%1").arg(i));
+        connect(entry, &QAction::triggered, this, [this, i] { LessonToolAction(i); });
+    }
+    int menuHeight = menuBar_->sizeHint().height();
+    double menuTwips = menuHeight * platform::TwipsPerPixelY();
+    platform::PlaceWindow(this, 45, 1860, kClientWidthTwips + 120,
+                          kClientHeightTwips + menuTwips + 450, true);
+    menuBar_->setGeometry(0, 0, platform::TwipsToPixelsX(kClientWidthTwips), menuHeight);
+
+    auto* client = new QWidget(this);
+    client->setGeometry(0, menuHeight, platform::TwipsToPixelsX(kClientWidthTwips),
+                        platform::TwipsToPixelsY(kClientHeightTwips));
+
+    auto* panel = new BackgroundPanel(client);
+    panel->setObjectName("BackgroundPicture");
+    platform::PlaceControl(panel, 0, 600, 9375, 4155);
+
+    const double toolLefts[] = {180, 1110, 2040, 2970, 3900, 4830};
+    for (int i = 0; i < ToolBarButtons; ++i) {
+        auto* tool = new platform::PictureBox(client);
+        tool->setObjectName(QString("ToolBar%1").arg(i));
+        tool->SetBackColour(kWindowGrey);
+        platform::PlaceControl(tool, toolLefts[i], 180, 885, 555);
+        connect(tool, &platform::PictureBox::clicked, this,
+                [this, i] { LessonToolAction(ActionOfToolBarButton(i)); });
+        toolBar_[static_cast<size_t>(i)] = tool;
+    }
+
+    totalProblemsLabel_ = new QLabel("Total Problems", client);
+    totalProblemsLabel_->setObjectName("TotalProblemsLabel");
+    totalProblemsLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    totalProblemsLabel_->setFont(platform::FaceFont("MS Sans Serif", 9.75, true));
+    platform::PlaceControl(totalProblemsLabel_, 7200, 300, 2055, 315);
+
+    auto* instructions = new QGroupBox("Instructions", client);
+    instructions->setObjectName("Frame3D1");
+    instructions->setFont(platform::FaceFont("MS Sans Serif", 8.25));
+    platform::PlaceControl(instructions, 180, 870, 9135, 795);
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new QLabel(instructions);
+        label->setObjectName(QString("InstructionsLabel%1").arg(i));
+        label->setFont(platform::FaceFont("MS Sans Serif", 9.75));
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        platform::PlaceControl(label, 90, i == 0 ? 210 : 450, 8865, 255);
+        instructionsLabel_[static_cast<size_t>(i)] = label;
+    }
+
+    auto* problemFrame = new QGroupBox(client);
+    problemFrame->setObjectName("Frame3D2");
+    platform::PlaceControl(problemFrame, 180, 1800, 9135, 2325);
+    problemTextPicture_ = new platform::PictureBox(problemFrame);
+    problemTextPicture_->setObjectName("ProblemTextPicture");
+    platform::PlaceControl(problemTextPicture_, 30, 150, 9045, 2145);
+    problemTextPicture_->SetScale(16.37, 15.75);
+    problemTextPicture_->SetBackColour(QColor(192, 192, 192));
+    problemTextPicture_->SetAutoRedraw(true);
+    SetProblemTextFont(12);
+
+    const double answerLefts[] = {180, 1470, 2760, 4050};
+    const char* answerTexts[] = {"&A", "&B", "&C", "&D"};
+    for (int i = 0; i < 4; ++i) {
+        QPushButton* answer = AddButton(panel, qPrintable(QString("CommandANSWERKey%1").arg(i)),
+                                        answerTexts[i], answerLefts[i]);
+        connect(answer, &QPushButton::clicked, this, [this, i] { CheckAnswer(i); });
+        answerKey_[static_cast<size_t>(i)] = answer;
+    }
+    previousProblem_ = AddButton(panel, "CommandPreviousProblem", "PgUp-Previous", 6840);
+    nextProblem_ = AddButton(panel, "CommandNextProblem", "PgDn-Next", 8130);
+    connect(previousProblem_, &QPushButton::clicked, this, [this] { GoToPreviousProblem(); });
+    connect(nextProblem_, &QPushButton::clicked, this, [this] { GoToNextProblem(); });
+
+    QWidget* order[] = {answerKey_[0], answerKey_[1],    answerKey_[2],
+                        answerKey_[3], previousProblem_, nextProblem_};
+    for (int i = 0; i < 6; ++i) {
+        order[i]->installEventFilter(this);
+        if (i > 0)
+            setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void Problems::SetProblemTextFont(double points) {
+    problemPoints_ = points;
+    problemTextPicture_->SetFont("LF", points, false, false, false);
+}
+
+void Problems::ApplyButtons() {
+    previousProblem_->setVisible(buttons_.previousVisible);
+    previousProblem_->setEnabled(buttons_.previousEnabled);
+    nextProblem_->setVisible(buttons_.nextVisible);
+    nextProblem_->setEnabled(buttons_.nextEnabled);
+}
+
+void Problems::ShowToolBarCell(int button, bool pressed) {
+    int width = picClipBar_.width() / kCellColumns;
+    int height = picClipBar_.height() / kCellRows;
+    QPixmap cell = picClipBar_.copy(button * width, pressed ? height : 0, width, height);
+    toolBar_[static_cast<size_t>(button)]->SetBackgroundPicture(cell);
+    toolBar_[static_cast<size_t>(button)]->repaint();
+}
+
+void Problems::ShowProblem() {
+    for (int i = 0; i < 2; ++i)
+        instructionsLabel_[static_cast<size_t>(i)]->setText(
+            platform::FromAnsi(platform::TrimBlanks(state_.InstructionLines[i + 1])));
+    PrintProblemText(state_, *problemTextPicture_, *problemTextPicture_, problemPoints_);
+    platform::ShowArrow();
+}
+
+void Problems::CheckAnswer(int choice) {
+    RecordAnswer(state_, choice);
+    bool right = IsRightAnswer(state_, choice);
+    ShowAnswerFeedback(this, right, state_.SoundsOn);
+    if (right) {
+        bool moved = MoveOnAfterRight(state_, buttons_);
+        ApplyButtons();
+        if (moved)
+            ShowProblem();
+    }
+}
+
+void Problems::GoToNextProblem() {
+    platform::ShowHourglass();
+    if (tolmera::GoToNextProblem(state_, buttons_)) {
+        ShowProblem();
+        ApplyButtons();
+    }
+    platform::ShowArrow();
+}
+
+void Problems::GoToPreviousProblem() {
+    platform::ShowHourglass();
+    bool reached = tolmera::GoToPreviousProblem(state_, buttons_);
+    ApplyButtons();
+    if (reached)
+        ShowProblem();
+    platform::ShowArrow();
+}
+
+void Problems::LessonToolAction(int action) {
+    int button = ToolBarButtonOf(action);
+    if (button >= 0)
+        ShowToolBarCell(button, true);
+    switch (action) {
+    case ToolExamples:
+    case ToolWorked:
+    case ToolDetails: {
+        const auto& panel = action == ToolExamples ? actions_.showExamples
+                            : action == ToolWorked ? actions_.showWorked
+                                                   : actions_.showDetails;
+        platform::ShowHourglass();
+        Run(panel, this);
+        // The panel sets the arrow as it opens; without a panel it must not stay an hourglass.
+        platform::ShowArrow();
+        break;
+    }
+    case ToolPrint:
+        platform::ShowHourglass();
+        Run(actions_.showPrintDialog, this);
+        platform::ShowArrow();
+        break;
+    case ToolScore:
+        ShowScore(state_, this);
+        break;
+    case ToolHelp:
+        Run(actions_.showHelpTopic, 1);
+        break;
+    case ToolExit:
+        EndLesson(state_, [this] { ShowLessonPrompt(state_, this); });
+        ShowToolBarCell(button, false);
+        CloseForm();
+        return;
+    default:
+        break;
+    }
+    if (button >= 0)
+        ShowToolBarCell(button, false);
+}
+
+bool Problems::HandleKey(QPushButton* button, int key, const QString& text) {
+    bool onAnswer = std::find(answerKey_.begin(), answerKey_.end(), button) != answerKey_.end();
+    if (key == Qt::Key_PageUp) {
+        if (button == previousProblem_) {
+            GoToPreviousProblem();
+        } else if (state_.CurrentProblem > 1) {
+            previousProblem_->setFocus();
+            GoToPreviousProblem();
+        }
+        return true;
+    }
+    if (key == Qt::Key_PageDown) {
+        if (button == nextProblem_) {
+            GoToNextProblem();
+        } else if (state_.CurrentProblem < LastProblem(state_)) {
+            nextProblem_->setFocus();
+            GoToNextProblem();
+        }
+        return true;
+    }
+    int choice = ChoiceOfText(text);
+    if (choice < 0)
+        return false;
+    QPushButton* answer = answerKey_[static_cast<size_t>(choice)];
+    if (onAnswer) {
+        answer->setFocus();
+        CheckAnswer(choice);
+    } else {
+        CheckAnswer(choice);
+        answer->setFocus();
+    }
+    return true;
+}
+
+bool Problems::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        bool plain = !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+        if (plain && HandleKey(static_cast<QPushButton*>(watched), key->key(), key->text()))
+            return true;
+    }
+    return FormDialog::eventFilter(watched, event);
+}
+
+} // namespace tolmera

@@ -1,0 +1,64 @@
+#pragma once
+// The problem window, where a lesson is worked: the problem text, the answer buttons, the
+// moves between problems, the tool bar and the menu. It closes only through "E&xit".
+
+#include "lesson/ProblemNavigation.h"
+#include "platform/qt/FormDialog.h"
+#include "shared/Actions.h"
+#include "shared/ProgramState.h"
+
+#include <QPixmap>
+#include <array>
+#include <string>
+
+class QLabel;
+class QMenuBar;
+class QPushButton;
+
+namespace platform {
+class PictureBox;
+}
+
+namespace tolmera {
+
+class Problems : public platform::FormDialog {
+    Q_OBJECT
+  public:
+    // Creating the window starts the lesson of CurrentChapter and CurrentSection.
+    Problems(QWidget* parent, ProgramState& state, const Actions& actions);
+
+    // The problem text is printed in "LF" at this size from now on.
+    void SetProblemTextFont(double points);
+
+    void ShowProblem();
+    void CheckAnswer(int choice);
+    void LessonToolAction(int action);
+    void GoToNextProblem();
+    void GoToPreviousProblem();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildControls();
+    void ApplyButtons();
+    void ShowToolBarCell(int button, bool pressed);
+    bool HandleKey(QPushButton* button, int key, const QString& text);
+
+    ProgramState& state_;
+    const Actions& actions_;
+    NavigationButtons buttons_;
+    double problemPoints_ = 12;
+
+    QPixmap picClipBar_;
+    QMenuBar* menuBar_ = nullptr;
+    std::array<platform::PictureBox*, 6> toolBar_{};
+    QLabel* totalProblemsLabel_ = nullptr;
+    std::array<QLabel*, 2> instructionsLabel_{};
+    platform::PictureBox* problemTextPicture_ = nullptr;
+    std::array<QPushButton*, 4> answerKey_{};
+    QPushButton* previousProblem_ = nullptr;
+    QPushButton* nextProblem_ = nullptr;
+};
+
+} // namespace tolmera
