@@ -74,6 +74,14 @@ bool HasColour(const QImage& image, QColor colour) {
     return false;
 }
 
+int FirstInkRow(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == QColor(Qt::black))
+                return y;
+    return -1;
+}
+
 } // namespace
 
 TEST(PanelWindows, ExitClosesOnClickEnterAndE) {
@@ -160,6 +168,37 @@ TEST(PanelWindows, LayoutOfTextAreasAndGraphBoxes) {
     EXPECT_FALSE(Child<QWidget>(&plainExamples, "GraphPicture")->isVisibleTo(&plainExamples));
     tolmera::Details plainDetails(nullptr, state);
     EXPECT_FALSE(Child<QWidget>(&plainDetails, "GraphPicture")->isVisibleTo(&plainDetails));
+}
+
+TEST(PanelWindows, TextAreaAndGraphBoxUseTheirOwnUnits) {
+    // One example line starts 20 units down, 16.79 twips each; five lines start at the top.
+    ProgramState one;
+    one.ExampleLines[4] = "Middle";
+    tolmera::Examples single(nullptr, one);
+    const int start = FirstInkRow(single.TextArea()->Image());
+    EXPECT_GE(start, platform::TwipsToPixelsY(20 * 16.79));
+    EXPECT_LT(start, platform::TwipsToPixelsY(30 * 16.79));
+
+    ProgramState five;
+    for (int i = 1; i <= 5; ++i)
+        five.ExampleLines[i] = "Line";
+    five.GraphicExample = 1;
+    five.GraphicExampleLine = "GEXAMPLE y = 3"; // no X: the axes alone
+    tolmera::Examples many(nullptr, five);
+    EXPECT_LT(FirstInkRow(many.TextArea()->Image()), platform::TwipsToPixelsY(10 * 16.79));
+
+    // The x axis lies at 95 and the y axis at 75 in units whose top edge is 53.
+    const QImage graph = many.GraphBox()->Image();
+    const QColor axis(0, 0, 128);
+    const int axisRow = static_cast<int>((95 - 53) * 15.94 / platform::TwipsPerPixelY());
+    const int axisColumn = static_cast<int>(75 * 16.42 / platform::TwipsPerPixelX());
+    int onRow = 0, onColumn = 0;
+    for (int x = 0; x < graph.width(); ++x)
+        onRow += graph.pixelColor(x, axisRow) == axis;
+    for (int y = 0; y < graph.height(); ++y)
+        onColumn += graph.pixelColor(axisColumn, y) == axis;
+    EXPECT_GT(onRow, 100) << "x axis from 19 to 131 units";
+    EXPECT_GT(onColumn, 60) << "y axis from 60 to 130 units";
 }
 
 TEST(PanelWindows, GreyBackgroundsAndTheEtchedRule) {
