@@ -1,0 +1,136 @@
+#include "ModalDriver.h"
+#include "Recorders.h"
+#include "TempDrives.h"
+#include "dialogs/DialogActions.h"
+#include "platform/FileFaults.h"
+#include "platform/RuntimeError.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace tolmera;
+using testsupport::TempDrives;
+namespace fs = std::filesystem;
+
+namespace {
+
+template <typename T> T* Child(QWidget* window, const char* name) {
+    T* child = window->findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+struct NameFixture {
+    NameFixture() {
+        fs::create_directories(drives.DriveC() / "TOLMERA");
+        state.DataDirectory = "C:\\TOLMERA";
+        InstallNameAndPrintActions(actions, state);
+    }
+    fs::path File() const { return drives.DriveC() / "TOLMERA" / "TOLMERA2.DAT"; }
+    // Opens the window from the menu's action and hands it to the step.
+    void Open(std::function<void(QWidget*)> step) {
+        bool shown = false;
+        testsupport::WhenModal([&](QWidget* window) {
+            shown = true;
+            step(window);
+        });
+        tolmera::Run(actions.enterName, nullptr);
+        EXPECT_TRUE(shown);
+    }
+    TempDrives drives;
+    testsupport::MessageRecorder messages;
+    ProgramState state;
+    Actions actions;
+};
+
+void TypeName(QLineEdit* text, const QString& name) {
+    text->selectAll();
+    QTest::keyClick(text, Qt::Key_Delete);
+    QTest::keyClicks(text, name);
+}
+
+TEST(UserNameTest, SavesOnAClickOrOnEnterWhileSaveHasTheFocus) {
+    const std::function<void(QWidget*)> saves[] = {
+        [](QWidget* window) {
+            QTest::mouseClick(Child<QPushButton>(window, "CommandSave"), Qt::LeftButton);
+        },
+        [](QWidget* window) {
+            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(window->focusWidget(), Child<QWidget>(window, "CommandSave"));
+            QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+        },
+    };
+    for (const auto& save : saves) {
+        NameFixture f;
+        f.actions.loadUserRecord(); // no record yet
+        f.Open([&](QWidget* window) {
+            EXPECT_EQ(window->windowTitle(), "Name");
+            auto* text = Child<QLineEdit>(window, "TextName");
+            EXPECT_EQ(text->text(), "");
+            EXPECT_EQ(window->focusWidget(), text);
+            TypeName(text, "Smith, Ann");
+            // Enter in the text box, Escape and close requests do nothing.
+            QTest::keyClick(text, Qt::Key_Return);
+            QTest::keyClick(text, Qt::Key_Enter);
+            QTest::keyClick(text, Qt::Key_Escape);
+            window->close();
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_FALSE(fs::exists(f.File()));
+            save(window);
+            EXPECT_FALSE(window->isVisible());
+        });
+        EXPECT_EQ(f.state.StudentName, "Smith, Ann");
+        EXPECT_EQ(TempDrives::ReadFile(f.File()), "\r\n\r\nSmith, Ann\r\n");
+        EXPECT_TRUE(f.messages.shown.empty());
+    }
+}
+
+TEST(UserNameTest, OpensWithTheRecordedNameAndTakesThirtyCharacters) {
+    NameFixture f;
+    TempDrives::WriteFile(f.File(), "one\r\ntwo\r\n  Ren\xE9 Lee\r\n");
+    f.actions.loadUserRecord();
+    f.Open([&](QWidget* window) {
+        auto* text = Child<QLineEdit>(window, "TextName");
+        EXPECT_EQ(text->text(), QString::fromUtf8("  Ren\u00E9 Lee"));
+        TypeName(text, QString(35, 'x'));
+        EXPECT_EQ(text->text(), QString(30, 'x'));
+        QTest::mouseClick(Child<QPushButton>(window, "CommandSave"), Qt::LeftButton);
+    });
+    EXPECT_EQ(TempDrives::ReadFile(f.File()), "one\r\ntwo\r\n" + std::string(30, 'x') + "\r\n");
+}
+
+TEST(UserNameTest, CancelLeavesNameAndFileUnchanged) {
+    NameFixture f;
+    TempDrives::WriteFile(f.File(), "one\r\ntwo\r\nAnn\r\n");
+    f.actions.loadUserRecord();
+    f.Open([&](QWidget* window) {
+        TypeName(Child<QLineEdit>(window, "TextName"), "Someone else");
+        QTest::mouseClick(Child<QPushButton>(window, "CommandCancel"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    });
+    EXPECT_EQ(f.state.StudentName, "Ann");
+    EXPECT_EQ(TempDrives::ReadFile(f.File()), "one\r\ntwo\r\nAnn\r\n");
+}
+
+TEST(UserNameTest, AFailedSaveKeepsTheNewNameForThisRun) {
+    NameFixture f;
+    TempDrives::WriteFile(f.File(), "\r\n\r\nAnn\r\n");
+    f.actions.loadUserRecord();
+    f.Open([&](QWidget* window) {
+        TypeName(Child<QLineEdit>(window, "TextName"), "Bo");
+        platform::SetFaultPlan({1, platform::ErrPermissionDenied});
+        QTest::mouseClick(Child<QPushButton>(window, "CommandSave"), Qt::LeftButton);
+        platform::ClearFaultPlan();
+        EXPECT_FALSE(window->isVisible());
+    });
+    ASSERT_EQ(f.messages.shown.size(), 1u);
+    EXPECT_EQ(f.messages.shown[0].title, "Save Name Error");
+    EXPECT_EQ(f.messages.shown[0].text, "Permission denied");
+    EXPECT_EQ(f.state.StudentName, "Bo");
+    EXPECT_EQ(TempDrives::ReadFile(f.File()), "\r\n\r\nAnn\r\n");
+}
+
+} // namespace

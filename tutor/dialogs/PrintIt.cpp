@@ -1,0 +1,110 @@
+#include "dialogs/PrintIt.h"
+
+#include "dialogs/ProblemListing.h"
+#include "platform/Ansi.h"
+#include "platform/Messages.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Geometry.h"
+#include "platform/qt/MousePointer.h"
+#include "platform/qt/Printer.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tolmera {
+namespace {
+
+QPushButton* AddButton(QWidget* parent, const char* name, const char* text, double top) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFont(platform::FaceFont("MS Sans Serif", 8.25));
+    // Enter acts only on the button that has the focus, never through a default button.
+    button->setAutoDefault(false);
+    platform::PlaceControl(button, 2040, top, 1200, 330);
+    return button;
+}
+
+QRadioButton* AddOption(QWidget* frame, const char* name, const char* text, double top,
+                        double width, double height) {
+    auto* option = new QRadioButton(text, frame);
+    option->setObjectName(name);
+    option->setFont(platform::FaceFont("MS Sans Serif", 8.25));
+    platform::PlaceControl(option, 120, top, width, height);
+    return option;
+}
+
+} // namespace
+
+PrintIt::PrintIt(QWidget* parent, const ProgramState& state)
+    : FormDialog(parent, Frame::TitleBarOnly), state_(state) {
+    setObjectName("PrintIt");
+    setWindowTitle("Print Problem(s)");
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(palette);
+    platform::PlaceWindow(this, 3345, 3285, 3390, 1230, true);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName("Frame3D1");
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    platform::PlaceControl(frame, 180, 90, 1695, 975);
+    QRadioButton* all = AddOption(frame, "Option3D1_1", "All Problems", 180, 1395, 405);
+    thisProblem_ = AddOption(frame, "Option3D1_0", "This Problem", 480, 1515, 465);
+
+    QPushButton* print = AddButton(this, "Command1", "&Print", 180);
+    QPushButton* cancel = AddButton(this, "Command2", "&Cancel", 570);
+    connect(print, &QPushButton::clicked, this, [this] { PrintAndClose(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { CloseForm(); });
+
+    all->setChecked(true);
+    print->setFocus();
+}
+
+void PrintIt::showEvent(QShowEvent* event) {
+    FormDialog::showEvent(event);
+    platform::ShowArrow();
+}
+
+void PrintIt::PrintAndClose() {
+    PrintListing(state_, thisProblem_->isChecked());
+    CloseForm();
+}
+
+void PrintIt::keyPressEvent(QKeyEvent* event) {
+    // The buttons and option buttons pass on the keys they do not use themselves.
+    QString key = event->text().toUpper();
+    if (key == "P") {
+        PrintAndClose();
+    } else if (key == "C") {
+        CloseForm();
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+    } else {
+        FormDialog::keyPressEvent(event);
+    }
+}
+
+void PrintListing(const ProgramState& state, bool thisProblemOnly) {
+    platform::ShowHourglass();
+    platform::QtPrinter printer(platform::ChoosePrintTarget(state.DataDirectory));
+    try {
+        PrintProblemListing(state, thisProblemOnly, printer);
+    } catch (const platform::PrintFailure& failure) {
+        platform::ShowArrow();
+        platform::Beep();
+        platform::MsgBox(platform::Utf8ToAnsi(failure.what()), platform::MB_ICONEXCLAMATION,
+                         "Print Error");
+        return;
+    }
+    platform::ShowArrow();
+    if (printer.Target().fallbackFile)
+        platform::MsgBox("No printer is installed. The listing was saved as " +
+                             platform::Utf8ToAnsi(printer.Target().pdfFile),
+                         platform::MB_ICONINFORMATION, "Print Problem(s)");
+}
+
+} // namespace tolmera

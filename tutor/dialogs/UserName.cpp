@@ -1,0 +1,85 @@
+#include "dialogs/UserName.h"
+
+#include "dialogs/UserRecord.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Geometry.h"
+#include "platform/qt/QtText.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace tolmera {
+namespace {
+
+QPushButton* AddButton(QWidget* parent, const char* name, const char* text, double left) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFont(platform::FaceFont("MS Sans Serif", 8.25));
+    // Enter acts only on the button that has the focus, never through a default button.
+    button->setAutoDefault(false);
+    platform::PlaceControl(button, left, 660, 1200, 330);
+    return button;
+}
+
+} // namespace
+
+UserName::UserName(QWidget* parent, ProgramState& state)
+    : FormDialog(parent, Frame::TitleBarOnly), state_(state) {
+    setObjectName("UserName");
+    setWindowTitle("Name");
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(palette);
+    platform::PlaceWindow(this, 3150, 3045, 3150, 1170, true);
+
+    textName_ = new QLineEdit(this);
+    textName_->setObjectName("TextName");
+    textName_->setFont(platform::FaceFont("MS Sans Serif", 8.25));
+    textName_->setFrame(false);
+    textName_->setMaxLength(30);
+    textName_->setText(platform::FromAnsi(state_.StudentName));
+    platform::PlaceControl(textName_, 180, 180, 2805, 315);
+
+    QPushButton* save = AddButton(this, "CommandSave", "Save", 180);
+    QPushButton* cancel = AddButton(this, "CommandCancel", "Cancel", 1800);
+    connect(save, &QPushButton::clicked, this, [this] { Save(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { CloseForm(); });
+    setTabOrder(textName_, save);
+    setTabOrder(save, cancel);
+    textName_->setFocus();
+}
+
+void UserName::Save() {
+    state_.StudentName = platform::ToAnsi(textName_->text());
+    SaveUserRecord(state_);
+    CloseForm();
+}
+
+void UserName::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        return;
+    }
+    FormDialog::keyPressEvent(event);
+}
+
+void UserName::paintEvent(QPaintEvent* event) {
+    FormDialog::paintEvent(event);
+    // A sunken frame round the text box: dark along the top and left, white along the
+    // bottom and right.
+    auto x = [](double twips) { return platform::TwipsToPixelsX(twips); };
+    auto y = [](double twips) { return platform::TwipsToPixelsY(twips); };
+    QPainter painter(this);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(x(180), y(165), x(2970), y(165));
+    painter.drawLine(x(165), y(165), x(165), y(495));
+    painter.setPen(Qt::white);
+    painter.drawLine(x(180), y(495), x(2970), y(495));
+    painter.drawLine(x(2985), y(165), x(2985), y(495));
+}
+
+} // namespace tolmera
