@@ -1,6 +1,7 @@
 // Tolmera 2: the program. Sets up the platform's devices, fills in the actions through which
 // the windows open each other, and runs the start-up.
 #include "course/Tolmera.h"
+#include "dialogs/DialogActions.h"
 #include "lesson/LessonActions.h"
 #include "panels/PanelActions.h"
 #include "platform/qt/Geometry.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
 
     tolmera::ProgramState state;
     tolmera::Actions actions;
+    tolmera::InstallNameAndPrintActions(actions, state);
     tolmera::InstallPanelActions(actions, state);
     tolmera::InstallLessonActions(actions, state);
     // The program ends at once, without running any window's closing code.
