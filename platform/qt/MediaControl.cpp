@@ -1,0 +1,162 @@
+#include "platform/qt/MediaControl.h"
+
+#include "platform/DosNamespace.h"
+#include "platform/qt/Fonts.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrl>
+#include <QVideoWidget>
+#include <filesystem>
+
+namespace platform {
+
+MediaControl::MediaControl(QWidget* parent) : QWidget(parent) {
+    player_ = new QMediaPlayer(this);
+    // Without an audio device the video plays silently.
+    if (!QMediaDevices::audioOutputs().isEmpty()) {
+        audio_ = new QAudioOutput(this);
+        player_->setAudioOutput(audio_);
+    }
+    connect(player_, &QMediaPlayer::playbackStateChanged, this, &MediaControl::UpdateButtons);
+    connect(
+        player_, &QMediaPlayer::errorOccurred, this,
+        [this] {
+            // An unplayable file: the device closes quietly.
+            if (open_)
+                Close();
+        },
+        Qt::QueuedConnection);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(0);
+    layout->setVerticalSpacing(1);
+    rewindButton_ = AddButton(0, "Rewind Video", QStyle::SP_MediaSkipBackward);
+    playButton_ = AddButton(1, "Play Video", QStyle::SP_MediaPlay);
+    pauseButton_ = AddButton(2, "Pause", QStyle::SP_MediaPause);
+    stopButton_ = AddButton(3, "Stop", QStyle::SP_MediaStop);
+    connect(rewindButton_, &QToolButton::clicked, this, &MediaControl::Rewind);
+    connect(playButton_, &QToolButton::clicked, this, [this] {
+        emit playClicked();
+        Play();
+    });
+    connect(pauseButton_, &QToolButton::clicked, this, &MediaControl::Pause);
+    connect(stopButton_, &QToolButton::clicked, this, &MediaControl::Stop);
+    UpdateButtons();
+}
+
+MediaControl::~MediaControl() {
+    Close();
+}
+
+QToolButton* MediaControl::AddButton(int column, const char* label, int standardIcon) {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString(label).remove(' '));
+    button->setToolTip(label);
+    button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardIcon)));
+    button->setIconSize(QSize(14, 14));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setFixedHeight(22);
+    // The label beneath its button wraps when the bar is narrow.
+    auto* caption = new QLabel(label, this);
+    caption->setObjectName(button->objectName() + "Label");
+    caption->setFont(FaceFont("MS Sans Serif", 6.75));
+    caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    caption->setWordWrap(true);
+    caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    grid->addWidget(button, 0, column);
+    grid->addWidget(caption, 1, column);
+    grid->setColumnStretch(column, 1);
+    grid->setRowStretch(1, 1);
+    return button;
+}
+
+void MediaControl::SetDisplayWindow(QWidget* display) {
+    delete video_;
+    video_ = nullptr;
+    if (!display)
+        return;
+    video_ = new QVideoWidget(display);
+    video_->setObjectName("VideoArea");
+    video_->setGeometry(display->rect());
+    video_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    video_->hide();
+    player_->setVideoOutput(video_);
+}
+
+void MediaControl::Open() {
+    Close();
+    if (deviceType_ != "AVIVideo" || fileName_.empty())
+        return;
+    ResolvedPath resolved = DosNamespace::Instance().Resolve(fileName_);
+    std::error_code ec;
+    if (resolved.error || !std::filesystem::is_regular_file(resolved.host, ec))
+        return;
+    open_ = true;
+    player_->setSource(QUrl::fromLocalFile(QString::fromStdString(resolved.host.string())));
+    UpdateButtons();
+}
+
+void MediaControl::Play() {
+    if (!open_)
+        return;
+    if (video_) {
+        video_->setGeometry(video_->parentWidget()->rect());
+        video_->show();
+        video_->raise();
+    }
+    player_->play();
+}
+
+void MediaControl::Pause() {
+    if (open_ && player_->playbackState() == QMediaPlayer::PlayingState)
+        player_->pause();
+}
+
+void MediaControl::Stop() {
+    if (open_ && player_->playbackState() == QMediaPlayer::PlayingState)
+        player_->pause();
+}
+
+void MediaControl::Rewind() {
+    if (open_)
+        player_->setPosition(0);
+}
+
+void MediaControl::Close() {
+    if (!open_)
+        return;
+    open_ = false;
+    player_->stop();
+    player_->setSource(QUrl());
+    if (video_)
+        video_->hide();
+    UpdateButtons();
+}
+
+bool MediaControl::IsPlaying() const {
+    return open_ && player_->playbackState() == QMediaPlayer::PlayingState;
+}
+
+qint64 MediaControl::Position() const {
+    return player_->position();
+}
+
+void MediaControl::UpdateButtons() {
+    bool playing = IsPlaying();
+    rewindButton_->setEnabled(open_);
+    playButton_->setEnabled(open_ && !playing);
+    pauseButton_->setEnabled(playing);
+    stopButton_->setEnabled(playing);
+}
+
+} // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// A multimedia control: the media bar (back to start, play, pause, stop, each with its label
+// beneath) and the device behind it, which draws the video inside a display area of the
+// window. Only the device type "AVIVideo" is known. Open and Close report nothing: a missing
+// or unplayable file leaves the device closed and the display area as it was.
+
+#include <QWidget>
+#include <string>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QToolButton;
+class QVideoWidget;
+
+namespace platform {
+
+class MediaControl : public QWidget {
+    Q_OBJECT
+  public:
+    explicit MediaControl(QWidget* parent);
+    ~MediaControl() override;
+
+    void SetDeviceType(const std::string& type) { deviceType_ = type; }
+    // A DOS name, taken relative to the current drive and directory.
+    void SetFileName(const std::string& dosName) { fileName_ = dosName; }
+    // The area the video is drawn in once playing starts.
+    void SetDisplayWindow(QWidget* display);
+
+    void Open();
+    void Play();
+    void Pause();
+    // Stops playing and keeps the position; Play goes on from there.
+    void Stop();
+    // Back to the start.
+    void Rewind();
+    void Close();
+
+    bool IsOpen() const { return open_; }
+    bool IsPlaying() const;
+    qint64 Position() const; // milliseconds
+    QVideoWidget* VideoArea() const { return video_; }
+
+  signals:
+    // The play button was pressed; the device plays once the handlers have run.
+    void playClicked();
+
+  private:
+    QToolButton* AddButton(int column, const char* label, int standardIcon);
+    void UpdateButtons();
+
+    std::string deviceType_;
+    std::string fileName_;
+    QMediaPlayer* player_;
+    QAudioOutput* audio_ = nullptr;
+    QVideoWidget* video_ = nullptr;
+    QToolButton* rewindButton_;
+    QToolButton* playButton_;
+    QToolButton* pauseButton_;
+    QToolButton* stopButton_;
+    bool open_ = false;
+};
+
+} // namespace platform
