@@ -1,0 +1,102 @@
+#include "media/VideoWindow.h"
+
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Geometry.h"
+#include "platform/qt/MediaControl.h"
+#include "platform/qt/MousePointer.h"
+#include "platform/qt/PictureBox.h"
+
+#include <QPixmap>
+#include <QPushButton>
+
+namespace tolmera {
+namespace {
+
+const QColor kBackground(224, 224, 224);
+
+// Layout in twips around the picture area: margins, the button column beside the picture
+// and the media bar with its labels beneath it.
+constexpr double kPictureLeft = 60, kPictureTop = 90, kGap = 60;
+constexpr double kButtonWidth = 900, kButtonHeight = 375, kButtonGap = 75;
+constexpr double kBarHeight = 600;
+// Frame of a window with a caption: two borders and the title bar.
+constexpr double kFrameWidth = 120, kFrameHeight = 120 + 330;
+
+QPushButton* AddButton(QWidget* window, const char* name, const char* text) {
+    auto* button = new QPushButton(text, window);
+    button->setObjectName(name);
+    button->setFont(platform::FaceFont("MS Sans Serif", 8.25));
+    return button;
+}
+
+} // namespace
+
+VideoWindow::VideoWindow(QWidget* parent, ProgramState& state, const VideoDesign& design)
+    : FormDialog(parent, Frame::TitleBarOnly), state_(state) {
+    setObjectName(design.objectName);
+    setWindowTitle(design.caption);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    setPalette(palette);
+
+    picture_ = new platform::PictureBox(this);
+    picture_->setObjectName("Picture1");
+    // Sized first: the kept image takes the area's size when the still is drawn into it.
+    platform::PlaceControl(picture_, kPictureLeft, kPictureTop, design.pictureWidth,
+                           design.pictureHeight);
+    picture_->SetBackColour(kBackground);
+    picture_->SetBackgroundPicture(QPixmap(design.still));
+    double pictureRight = kPictureLeft + design.pictureWidth;
+    double pictureBottom = kPictureTop + design.pictureHeight;
+
+    media_ = new platform::MediaControl(this);
+    media_->setObjectName("MMControl1");
+    platform::PlaceControl(media_, kPictureLeft, pictureBottom + kGap, design.pictureWidth,
+                           kBarHeight);
+
+    // "Exit" level with the foot of the picture, "Answer" above it.
+    double buttonLeft = pictureRight + kGap + kGap;
+    commandExit_ = AddButton(this, "CommandExit", "Exit");
+    platform::PlaceControl(commandExit_, buttonLeft, pictureBottom - kButtonHeight, kButtonWidth,
+                           kButtonHeight);
+    if (design.answerButton) {
+        commandAnswer_ = AddButton(this, "CommandAnswer", "Answer");
+        platform::PlaceControl(commandAnswer_, buttonLeft,
+                               pictureBottom - 2 * kButtonHeight - kButtonGap, kButtonWidth,
+                               kButtonHeight);
+    }
+    commandExit_->setDefault(true);
+    commandExit_->setFocus();
+
+    double clientWidth = buttonLeft + kButtonWidth + kGap;
+    double clientHeight = pictureBottom + kGap + kBarHeight + kGap;
+    platform::PlaceWindow(this, design.left, design.top, clientWidth + kFrameWidth,
+                          clientHeight + kFrameHeight, true);
+    setFixedSize(size());
+
+    connect(media_, &platform::MediaControl::playClicked, this, &VideoWindow::RemoveStill);
+    // However the window closes, the device closes with it.
+    connect(this, &QDialog::finished, media_, &platform::MediaControl::Close);
+}
+
+void VideoWindow::OpenVideo() {
+    platform::ShowHourglass();
+    media_->SetDeviceType("AVIVideo");
+    media_->SetFileName(state_.VideoFileName);
+    media_->SetDisplayWindow(picture_);
+    media_->Open();
+    platform::ShowArrow();
+}
+
+void VideoWindow::RemoveStill() {
+    picture_->SetBackgroundPicture(QPixmap());
+    showsStill_ = false;
+}
+
+void VideoWindow::CloseVideoWindow() {
+    media_->Close();
+    CloseForm();
+}
+
+} // namespace tolmera
