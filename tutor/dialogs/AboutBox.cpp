@@ -1,0 +1,108 @@
+#include "dialogs/AboutBox.h"
+
+#include "dialogs/AboutFigures.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Geometry.h"
+#include "platform/qt/PictureBox.h"
+#include "platform/qt/QtText.h"
+#include "shared/ProgramState.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace tolmera {
+namespace {
+
+const QColor kBackground(192, 192, 192);
+constexpr double kWidth = 6615, kHeight = 4200;
+
+QString Lines(const std::string& crlfText) {
+    return platform::FromAnsi(crlfText).replace("\r\n", "\n");
+}
+
+} // namespace
+
+AboutBox::AboutBox(QWidget* parent) : FormDialog(parent, Frame::TitleBarOnly) {
+    setObjectName("AboutBox");
+    setWindowTitle("About Tolmera 2");
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    setPalette(palette);
+    setFont(platform::FaceFont("MS Sans Serif", 8.25));
+    platform::PlaceWindow(this, (platform::ScreenWidthTwips() - kWidth) / 2,
+                          (platform::ScreenHeightTwips() - kHeight) / 2, kWidth, kHeight, true);
+    setFixedSize(size());
+
+    // The icon never takes the focus, so it stays with OK.
+    auto* icon = new platform::PictureBox(this);
+    icon->setObjectName("Pic_ApplicationIcon");
+    platform::PlaceControl(icon, 255, 255, 480, 480);
+    icon->SetBackColour(kBackground);
+    icon->SetBackgroundPicture(QPixmap(":/art/icon.png"));
+
+    QLabel* title = AddLabel("Lbl_IconWorks", QString("Tolmera 2  version %1").arg(VersionText),
+                             1020, 240, 4515, 330);
+    title->setFont(platform::FaceFont("MS Sans Serif", 12, true));
+    AddLabel("Lbl_Version", "Tolmera 2 is written and kept up to date by the Tolmera 2 authors.",
+             1050, 660, 5415, 495);
+    AddLabel("Label1",
+             "The authors wrote the lessons for students who want to use English with care "
+             "and confidence.",
+             1140, 1230, 4995, 435);
+    AddLabel("Label3",
+             "They made the pictures, the sounds and the videos of the course themselves.", 1140,
+             1740, 4995, 435);
+    AddLabel("Label2", "They wrote the program in C++ with the Qt toolkit, for the Linux desktop.",
+             1140, 2250, 4995, 435);
+
+    // The system is looked at once, as the box opens.
+    AboutFigures figures = CurrentSystemFigures();
+    AddLabel("Lbl_Info", Lines(figures.info), 990, 3420, 1875, 600);
+    AddLabel("Lbl_InfoValues", Lines(figures.values), 2910, 3420, 1410, 600);
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("Cmd_OK");
+    ok->setFont(platform::FaceFont("MS Sans Serif", 9.75));
+    platform::PlaceControl(ok, 4500, 3540, 1035, 360);
+    ok->setDefault(true);
+    ok->setFocus();
+    connect(ok, &QPushButton::clicked, this, [this] { CloseForm(); });
+}
+
+QLabel* AboutBox::AddLabel(const char* name, const QString& text, double left, double top,
+                           double width, double height) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    platform::PlaceControl(label, left, top, width, height);
+    return label;
+}
+
+void AboutBox::paintEvent(QPaintEvent* event) {
+    FormDialog::paintEvent(event);
+    // The two rules above and below the system information, 2 pixels wide.
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 2));
+    for (double y : {2790.0, 3270.0}) {
+        QRect line = platform::TwipsRect(990, y, 6060 - 990, 0);
+        painter.drawLine(line.left(), line.top(), line.left() + line.width(), line.top());
+    }
+}
+
+AboutBox* ShowAboutBox(QPointer<AboutBox>& open) {
+    if (open) {
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    open = new AboutBox(nullptr);
+    open->setAttribute(Qt::WA_DeleteOnClose);
+    open->show();
+    return open;
+}
+
+} // namespace tolmera

@@ -1,0 +1,30 @@
+#pragma once
+// The about box: the program's name and version, notes on its authors and the running
+// system's mode, free memory and co-processor. Modeless; OK discards it.
+
+#include "platform/qt/FormDialog.h"
+
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+
+namespace tolmera {
+
+class AboutBox : public platform::FormDialog {
+    Q_OBJECT
+  public:
+    explicit AboutBox(QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QLabel* AddLabel(const char* name, const QString& text, double left, double top, double width,
+                     double height);
+};
+
+// Shows the about box without waiting, or brings the one already open to the front.
+AboutBox* ShowAboutBox(QPointer<AboutBox>& open);
+
+} // namespace tolmera
