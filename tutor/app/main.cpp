@@ -1,5 +1,6 @@
 // Tolmera 2: the program. Sets up the platform's devices, fills in the actions through which
 // the windows open each other, and runs the start-up.
+#include "app/HelpVideoAboutActions.h"
 #include "course/Tolmera.h"
 #include "dialogs/DialogActions.h"
 #include "lesson/LessonActions.h"
@@ -9,6 +10,7 @@
 #include "platform/qt/QtSound.h"
 #include "shared/Actions.h"
 #include "shared/ProgramState.h"
+#include "startup/HelpFile.h"
 #include "startup/StartUp.h"
 
 #include <QApplication>
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
     tolmera::ProgramState state;
     tolmera::Actions actions;
     tolmera::InstallNameAndPrintActions(actions, state);
+    tolmera::InstallHelpVideoAboutActions(actions, state);
     tolmera::InstallPanelActions(actions, state);
     tolmera::InstallLessonActions(actions, state);
     // The program ends at once, without running any window's closing code.
@@ -38,6 +41,7 @@ int main(int argc, char** argv) {
 
     tolmera::StartUpServices services;
     services.screenHeightTwips = platform::ScreenHeightTwips();
+    services.locateHelpFile = [](tolmera::ProgramState& s) { return tolmera::LocateHelpFile(s); };
     services.showMainWindow = [&] { mainWindow.Open(); };
     if (!tolmera::RunStartUp(state, services))
         return 0;

@@ -1,0 +1,223 @@
+#include "media/Video.h"
+#include "ModalDriver.h"
+#include "Recorders.h"
+#include "TempDrives.h"
+#include "media/Video1.h"
+#include "media/Video3.h"
+#include "media/VideoNames.h"
+#include "platform/qt/Geometry.h"
+#include "platform/qt/MediaControl.h"
+#include "platform/qt/PictureBox.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace tolmera;
+using testsupport::TempDrives;
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
+    for (int waited = 0; waited < timeoutMs && !condition(); waited += 20)
+        QTest::qWait(20);
+    return condition();
+}
+
+// The still picture is what the picture area shows: compare its middle.
+bool ShowsStillOf(const VideoWindow* window, const char* resource) {
+    QImage still(resource);
+    const QImage& shown = window->Picture()->Image();
+    QPoint middle(still.width() / 2, still.height() / 2);
+    return shown.width() > middle.x() && shown.height() > middle.y() &&
+           shown.pixelColor(middle) == still.pixelColor(middle);
+}
+
+Video* OpenSolutionWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* video = qobject_cast<Video*>(w); video && video->isVisible())
+            return video;
+    return nullptr;
+}
+
+void DeleteClosedWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class VideoTest : public ::testing::Test {
+  protected:
+    void CopyVideos(int chapter) {
+        for (const std::string& name :
+             {ChapterIntroVideoName(chapter), ApplicationProblemVideoName(chapter),
+              SolutionVideoName(ApplicationProblemVideoName(chapter))})
+            TempDrives::WriteFile(
+                drives.Course() / name,
+                TempDrives::ReadFile(testsupport::SourcePath("course/videos/" + name)));
+    }
+
+    TempDrives drives;
+    testsupport::MessageRecorder messages;
+    ProgramState state;
+};
+
+} // namespace
+
+TEST(VideoNames, NamesOfAChaptersVideos) {
+    struct Case {
+        int chapter;
+        const char *intro, *problem, *solution;
+    } cases[] = {{1, "chap1.avi", "App1.avi", "AppA1.avi"},
+                 {3, "chap3.avi", "App3.avi", "AppA3.avi"},
+                 {10, "chap10.avi", "App10.avi", "AppA10.avi"},
+                 {11, "chap11.avi", "App11.avi", "AppA11.avi"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChapterIntroVideoName(c.chapter), c.intro);
+        EXPECT_EQ(ApplicationProblemVideoName(c.chapter), c.problem);
+        EXPECT_EQ(SolutionVideoName(c.problem), c.solution);
+        EXPECT_TRUE(IsSolutionVideoName(c.solution));
+        EXPECT_FALSE(IsSolutionVideoName(c.problem));
+        EXPECT_FALSE(IsSolutionVideoName(c.intro));
+        // Every course video exists under exactly that name.
+        for (const char* name : {c.intro, c.problem, c.solution})
+            EXPECT_TRUE(std::filesystem::is_regular_file(
+                testsupport::SourcePath(std::string("course/videos/") + name)))
+                << name;
+    }
+    EXPECT_TRUE(IsSolutionVideoName("appa3.avi"));
+    EXPECT_FALSE(IsSolutionVideoName(" AppA3.avi")); // the blank is one of the four
+    EXPECT_EQ(SolutionVideoName("Ap"), "ApA");
+}
+
+TEST_F(VideoTest, IntroductionOpensModallyOnItsVideoWithTheStillPicture) {
+    CopyVideos(10);
+    bool checked = false;
+    testsupport::WhenModal([&](QWidget* modal) {
+        auto* window = qobject_cast<Video3*>(modal);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowTitle(), "Chapter Introduction");
+        EXPECT_EQ(state.VideoFileName, "chap10.avi");
+        EXPECT_TRUE(window->Media()->IsOpen());
+        EXPECT_FALSE(window->Media()->IsPlaying());
+        EXPECT_TRUE(window->ShowsStill());
+        EXPECT_TRUE(ShowsStillOf(window, ":/art/still-intro.png"));
+        for (const char* label : {"Rewind Video", "Play Video", "Pause", "Stop"})
+            EXPECT_NE(window->findChild<QToolButton*>(QString(label).remove(' ')), nullptr)
+                << label;
+        EXPECT_EQ(window->AnswerButton(), nullptr);
+        checked = true;
+        window->ExitButton()->click();
+    });
+    ShowChapterIntroVideo(state, nullptr, 10);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(OpenSolutionWindow(), nullptr);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(VideoTest, ExitOpensNoSolutionAnswerOpensItAtOnce) {
+    CopyVideos(10);
+    testsupport::WhenModal([&](QWidget* modal) {
+        auto* window = qobject_cast<Video1*>(modal);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowTitle(), "Application Problem");
+        EXPECT_TRUE(ShowsStillOf(window, ":/art/still-problem.png"));
+        window->ExitButton()->click();
+    });
+    ShowApplicationProblemVideo(state, nullptr, 10);
+    EXPECT_EQ(state.VideoFileName, "App10.avi");
+    EXPECT_EQ(OpenSolutionWindow(), nullptr);
+
+    QPointer<Video1> problem;
+    testsupport::WhenModal([&](QWidget* modal) {
+        problem = qobject_cast<Video1*>(modal);
+        ASSERT_NE(problem, nullptr);
+        EXPECT_TRUE(problem->Media()->IsOpen());
+        problem->AnswerButton()->click();
+    });
+    ShowApplicationProblemVideo(state, nullptr, 10);
+    EXPECT_TRUE(problem.isNull()); // the problem window is gone
+    EXPECT_EQ(state.VideoFileName, "AppA10.avi");
+    QPointer<Video> solution = OpenSolutionWindow();
+    ASSERT_NE(solution, nullptr);
+    EXPECT_FALSE(solution->isModal());
+    EXPECT_EQ(solution->windowTitle(), "Application Problem Solution");
+    EXPECT_EQ(solution->pos(),
+              QPoint(platform::TwipsToPixelsX(3150), platform::TwipsToPixelsY(1530)));
+    EXPECT_TRUE(solution->Media()->IsOpen());
+    EXPECT_TRUE(ShowsStillOf(solution, ":/art/still-problem.png"));
+
+    solution->ExitButton()->click();
+    DeleteClosedWindows();
+    EXPECT_TRUE(solution.isNull());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(VideoTest, PlayingClearsTheStillAndTheNextOpeningShowsItAgain) {
+    CopyVideos(10);
+    testsupport::WhenModal([&](QWidget* modal) {
+        auto* window = static_cast<VideoWindow*>(modal);
+        window->findChild<QToolButton*>("PlayVideo")->click();
+        EXPECT_FALSE(window->ShowsStill());
+        EXPECT_FALSE(ShowsStillOf(window, ":/art/still-intro.png"));
+        EXPECT_TRUE(window->Media()->IsPlaying());
+        window->ExitButton()->click();
+    });
+    ShowChapterIntroVideo(state, nullptr, 10);
+    testsupport::WhenModal([&](QWidget* modal) {
+        auto* window = static_cast<VideoWindow*>(modal);
+        EXPECT_TRUE(window->ShowsStill());
+        EXPECT_TRUE(ShowsStillOf(window, ":/art/still-intro.png"));
+        EXPECT_FALSE(window->Media()->IsPlaying());
+        window->ExitButton()->click();
+    });
+    ShowChapterIntroVideo(state, nullptr, 10);
+}
+
+TEST_F(VideoTest, MissingOrUnplayableVideoStillOpensTheWindowQuietly) {
+    TempDrives::WriteFile(drives.Course() / "App4.avi", "RIFF this is not a video");
+    for (int chapter : {3, 4}) {
+        bool opened = false;
+        testsupport::WhenModal([&](QWidget* modal) {
+            auto* window = qobject_cast<Video1*>(modal);
+            ASSERT_NE(window, nullptr);
+            opened = true;
+            EXPECT_TRUE(window->ShowsStill());
+            EXPECT_TRUE(ShowsStillOf(window, ":/art/still-problem.png"));
+            // Whatever the device made of the file, the window waits for the student.
+            QTest::qWait(300);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_FALSE(window->Media()->IsPlaying());
+            window->ExitButton()->click();
+        });
+        ShowApplicationProblemVideo(state, nullptr, chapter);
+        EXPECT_TRUE(opened) << chapter;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(VideoTest, ACourseVideoPlaysPausesAndRewinds) {
+    CopyVideos(10);
+    testsupport::WhenModal(
+        [&](QWidget* modal) {
+            auto* window = static_cast<VideoWindow*>(modal);
+            platform::MediaControl* media = window->Media();
+            window->findChild<QToolButton*>("PlayVideo")->click();
+            EXPECT_TRUE(WaitFor([&] { return media->Position() > 600; }, 8000))
+                << "position " << media->Position();
+            window->findChild<QToolButton*>("Pause")->click();
+            EXPECT_FALSE(media->IsPlaying());
+            qint64 paused = media->Position();
+            QTest::qWait(400);
+            EXPECT_LT(media->Position() - paused, 100);
+            window->findChild<QToolButton*>("RewindVideo")->click();
+            EXPECT_TRUE(WaitFor([&] { return media->Position() < 300; }, 3000))
+                << "position " << media->Position();
+            window->ExitButton()->click();
+            EXPECT_FALSE(media->IsOpen());
+        },
+        5000);
+    ShowChapterIntroVideo(state, nullptr, 10);
+}
