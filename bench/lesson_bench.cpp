@@ -40,9 +40,9 @@ class BenchLesson {
             lines.push_back("Read the whole sentence first.");
             lines.push_back("#\x83:  The girls lost \xB6their\xB7 books.");
             lines.push_back("\x82  A pronoun agrees with its antecedent.");
-            size_t fixed = 6 + 2; // problem, choices, worked, answer and these
-            while (lines.size() - start < static_cast<size_t>(perGroup) - fixed + 2 ||
-                   (k == Problems && lines.size() < LineCount - fixed + 2))
+            // Detail lines fill the group to its share; the last group fills the lesson.
+            const size_t groupEnd = k == Problems ? LineCount : start + perGroup;
+            while (lines.size() + 4 < groupEnd)
                 lines.push_back("\x88"
                                 "Detail text about\x8B\x87 pronouns, line " +
                                 std::to_string(lines.size() + 1) + ".");
@@ -55,16 +55,13 @@ class BenchLesson {
         out << lines.size() << "\r\n";
         for (const std::string& line : lines)
             out << line << "\r\n";
-        lineCount_ = static_cast<int>(lines.size());
     }
     ~BenchLesson() { std::filesystem::remove_all(dir_); }
 
     std::filesystem::path File() const { return dir_ / "CHAPTER1.1T"; }
-    int Lines() const { return lineCount_; }
 
   private:
     std::filesystem::path dir_;
-    int lineCount_ = 0;
 };
 
 BenchLesson& Lesson() {
@@ -99,7 +96,7 @@ void LoadLessonFile(benchmark::State& bench) {
     state.CurrentSection = 1;
     for (auto _ : bench)
         benchmark::DoNotOptimize(tolmera::LoadLessonFile(state));
-    if (state.LessonLineCount != Lesson().Lines() || state.ProblemCount != Problems)
+    if (state.LessonLineCount != LineCount || state.ProblemCount != Problems)
         bench.SkipWithError("the lesson did not load");
 }
 

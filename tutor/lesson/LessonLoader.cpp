@@ -6,19 +6,26 @@
 #include "platform/SequentialReader.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace tolmera {
 
 namespace {
 
-// The tokens 127..139 held in a line, one bit each (bit 0 for byte 127).
+// The bit of each token byte 127..139 (bit 0 for byte 127), 0 for every other byte.
+constexpr std::array<uint16_t, 256> TokenBits = [] {
+    std::array<uint16_t, 256> bits{};
+    for (int b = 127; b <= 139; ++b)
+        bits[b] = static_cast<uint16_t>(1u << (b - 127));
+    return bits;
+}();
+
+// The tokens held in a line, one bit each.
 unsigned TokensIn(const std::string& line) {
     unsigned present = 0;
-    for (char c : line) {
-        unsigned b = static_cast<unsigned char>(c) - 127u;
-        if (b <= 12u)
-            present |= 1u << b;
-    }
+    for (char c : line)
+        present |= TokenBits[static_cast<unsigned char>(c)];
     return present;
 }
 
