@@ -1,6 +1,10 @@
 // tolmera2-lesson: the course author's tool. pack turns a readable lesson source into the
-// lesson file the tutor reads; unpack gives the readable form back.
+// lesson file the tutor reads; unpack gives the readable form back; check finds what would
+// misbehave in the tutor.
+#include "CheckCommand.h"
 #include "LessonSource.h"
+
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <fstream>
@@ -13,6 +17,7 @@ namespace {
 const char* const kUsage =
     "Usage: tolmera2-lesson pack SOURCE OUT\n"
     "       tolmera2-lesson unpack LESSONFILE OUT\n"
+    "       tolmera2-lesson check PATH...\n"
     "\n"
     "pack    reads a readable lesson (UTF-8, keywords spelled out, no count line) and writes\n"
     "        the lesson file: the count line, CR LF line ends, Windows-1252 text, and the\n"
@@ -21,9 +26,37 @@ const char* const kUsage =
     "        139, such as \"\xE2\x80\xA6\" or \"\xE2\x82\xAC\"), is an error naming its line and "
     "column.\n"
     "unpack  writes the readable form of a lesson file.\n"
+    "check   reads lesson files, lesson sources (*.txt), catalogues (CHAPTER.1 to CHAPTER.11)\n"
+    "        or whole course directories with the tutor's own loader, scans and catalogue\n"
+    "        reader, and reports, one \"file:line: message\" each, what would misbehave:\n"
+    "        - a count line that is not a plain number, says more lines than the file\n"
+    "          holds (no problem is shown) or fewer (the rest is never read);\n"
+    "        - line ends that are not CR LF;\n"
+    "        - PROBLEM and ANSWER token counts that differ, a PROBLEM or ANSWER spelled\n"
+    "          in letters (not counted), more than 30 problems (answers past 30 are not\n"
+    "          saved), more than 36 tokens (the lesson does not load);\n"
+    "        - a key that is not one of A to D;\n"
+    "        - blocks out of the order SECTION, INSTRUCTIONS, EXAMPLE, DETAIL, PROBLEM,\n"
+    "          WORKED, ANSWER (a block runs until the line with the next one's keyword),\n"
+    "          a problem without its worked solution, a block that never ends, a line\n"
+    "          with two keywords, text outside any block;\n"
+    "        - lines past what a block keeps or shows: instructions 2, examples 7 shown\n"
+    "          (9 kept), details 45, problem 7 shown (9 kept), worked solution 25;\n"
+    "        - a GEXAMPLE or GDETAILS line that does not begin with its keyword, is not\n"
+    "          the last line of its block, or whose equation has no X;\n"
+    "        - style codes in a line that does not start with \"#\"; a character of a\n"
+    "          marked line outside the codes 32 to 150 (shown as a blank, such as an em\n"
+    "          dash or an accented letter); control characters; leftover token bytes;\n"
+    "        - a problem line wider than the problem area in \"LF\" at 12 points.\n"
+    "        A catalogue must hold 1 to 18 lines ending in CR LF, and each section it lists\n"
+    "        needs its lesson file beside it (or its source in lessons/); a directory is\n"
+    "        checked as a course: every chapter's catalogue and every lesson it lists.\n"
+    "        Lines are those of the file checked: in a lesson file line 1 is the count\n"
+    "        line, so lesson line k is file line k + 1 and source line k.\n"
     "\n"
-    "Exit status: 0 done, 1 errors in the input, 2 bad usage or a file that cannot be read\n"
-    "or written.\n";
+    "Exit status: pack and unpack 0 done, 1 errors in the input, 2 bad usage or a file that\n"
+    "cannot be read or written; check 0 clean, 1 something found, 2 bad usage or a path\n"
+    "that does not exist.\n";
 
 bool ReadAll(const std::string& path, std::string& bytes) {
     std::ifstream in(path, std::ios::binary);
@@ -51,6 +84,21 @@ int main(int argc, char** argv) {
     if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
         std::cout << kUsage;
         return 0;
+    }
+    if (argc >= 2 && std::string(argv[1]) == "check") {
+        // Font measurements need a GUI application, which needs no display offscreen.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The runtime directory warning of the offscreen platform is no finding.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (!text.contains("XDG_RUNTIME_DIR"))
+                std::cerr << text.toStdString() << "\n";
+        });
+        QGuiApplication app(argc, argv);
+        int status = lessontool::RunCheck({argv + 2, argv + argc}, std::cout, std::cerr);
+        if (status == lessontool::CheckBadUsage)
+            std::cerr << kUsage;
+        return status;
     }
     if (argc != 4 || (std::string(argv[1]) != "pack" && std::string(argv[1]) != "unpack")) {
         std::cerr << kUsage;
