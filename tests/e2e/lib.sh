@@ -14,7 +14,7 @@ e2e_setup() {
 # wait_window NAME: prints the id of the first window whose name holds NAME.
 wait_window() {
     for _ in $(seq 200); do
-        if id=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$id" ]; then
+        if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ]; then
             echo "$id"
             return 0
         fi
