@@ -94,9 +94,13 @@ SeenFeedback SeeFeedback(bool isRight, bool soundsOn, FeedbackRandom& random) {
                 seen.visiblePictures.push_back(i);
                 EXPECT_TRUE(picture->isEnabled());
                 EXPECT_EQ(picture->pos(), QPoint(12, 12));
+                QString art = i < 5 ? QString(":/art/right%1.png").arg(i)
+                                    : QString(":/art/wrong%1.png").arg(i - 5);
+                EXPECT_TRUE(lessonui::ShowsPicture(picture->Image(), QImage(art), Qt::yellow)) << i;
             }
         }
         seen.phrase = Child<QLabel>(window, "LabelResponse")->text().toStdString();
+        EXPECT_TRUE(lessonui::ControlsFitIn(window));
         QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
         seen.closedByEscape = !window->isVisible();
         QTest::keyClick(window->focusWidget(), Qt::Key_Return);

@@ -7,6 +7,8 @@
 #include "shared/ProgramState.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -78,6 +80,38 @@ template <typename T> T* Child(QWidget* window, const QString& name) {
     T* child = window->findChild<T*>(name);
     EXPECT_NE(child, nullptr) << name.toStdString();
     return child;
+}
+
+// True when the picture area shows the picture at its top left corner, over the back colour,
+// as far as the area reaches.
+inline bool ShowsPicture(const QImage& area, const QImage& picture,
+                         const QColor& back = QColor(192, 192, 192)) {
+    QImage expected(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(back);
+    QPainter(&expected).drawImage(0, 0, picture);
+    int width = std::min(area.width(), picture.width());
+    int height = std::min(area.height(), picture.height());
+    if (width < picture.width() - 2 || height < picture.height() - 2)
+        return false;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (area.pixel(x, y) != expected.pixel(x, y))
+                return false;
+    return true;
+}
+
+// True when every visible control of the window lies wholly inside it.
+inline bool ControlsFitIn(QWidget* window) {
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(window))
+            continue;
+        QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+        if (!window->rect().contains(place)) {
+            ADD_FAILURE() << control->objectName().toStdString() << " lies outside";
+            return false;
+        }
+    }
+    return true;
 }
 
 inline void ClickButton(QWidget* window, const QString& name) {

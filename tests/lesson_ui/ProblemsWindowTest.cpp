@@ -66,6 +66,7 @@ TEST(ProblemsWindowTest, OpensWithTheLessonAndItsFirstProblem) {
         ran = true;
         EXPECT_EQ(window->windowTitle(), "Section Test lesson");
         EXPECT_EQ(Child<QLabel>(window, "TotalProblemsLabel")->text(), "Total Problems 3");
+        EXPECT_TRUE(lessonui::ControlsFitIn(window));
         EXPECT_EQ(Instructions(window), "Instructions of problem 1");
         EXPECT_FALSE(Button(window, "CommandPreviousProblem")->isVisible());
         EXPECT_TRUE(Button(window, "CommandNextProblem")->isVisible());
@@ -323,13 +324,9 @@ QImage Cell(int index) {
 }
 
 bool Shows(Problems* window, int button, int cell) {
-    QImage image = Child<platform::PictureBox>(window, QString("ToolBar%1").arg(button))->Image();
-    QImage expected = Cell(cell);
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (image.pixel(x, y) != expected.pixel(x, y))
-                return false;
-    return true;
+    return lessonui::ShowsPicture(
+        Child<platform::PictureBox>(window, QString("ToolBar%1").arg(button))->Image(), Cell(cell),
+        QColor(224, 224, 224));
 }
 
 TEST(ProblemsWindowTest, ToolsShowTheirPressedPictureWhileActing) {

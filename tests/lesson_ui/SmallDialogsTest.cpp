@@ -2,6 +2,7 @@
 #include "dialogs/LessonPrompt.h"
 #include "dialogs/Score.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/PictureBox.h"
 
 #include <QLabel>
 
@@ -35,11 +36,15 @@ TEST(ScoreTest, ShowsRightWrongAndWholePercentOfThoseAnswered) {
         OnModal("Score", [&](QWidget* window) {
             shown = true;
             EXPECT_EQ(window->windowTitle(), "Score");
+            EXPECT_TRUE(lessonui::ControlsFitIn(window));
             EXPECT_FALSE(platform::HourglassShown());
             EXPECT_EQ(Child<QLabel>(window, "LabelRight")->text().toStdString(), c.right);
             EXPECT_EQ(Child<QLabel>(window, "LabelWrong")->text().toStdString(), c.wrong);
             EXPECT_EQ(Child<QLabel>(window, "LabelPercentage")->text().toStdString(), c.percent);
             EXPECT_EQ(Child<QLabel>(window, "LabelForSign")->text().toStdString(), c.percent);
+            EXPECT_TRUE(
+                lessonui::ShowsPicture(Child<platform::PictureBox>(window, "ScorePicture")->Image(),
+                                       QImage(":/art/scoresign.png")));
             // No control menu: Escape and close requests leave it open.
             QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
             window->close();
@@ -74,6 +79,7 @@ TEST(LessonPromptTest, AsksItsQuestionAndReturnsTheAnswer) {
         state.LessonPromptAnswer = 1 - c.answer;
         OnModal("Lesson", [&](QWidget* window) {
             EXPECT_EQ(Child<QLabel>(window, "LabelLesson")->text(), c.question);
+            EXPECT_TRUE(lessonui::ControlsFitIn(window));
             EXPECT_EQ(window->focusWidget(), Child<QPushButton>(window, "CommandYes"));
             QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
             QTest::keyClick(window->focusWidget(), Qt::Key_Y);

@@ -33,8 +33,8 @@ Lesson::Lesson(QWidget* parent, ProgramState& state)
 
     auto* picture = new platform::PictureBox(this);
     picture->setObjectName("PictureLesson2");
-    picture->SetBackgroundPicture(QPixmap(":/art/prompt.png"));
     platform::PlaceControl(picture, 180, 180, 495, 615);
+    picture->SetBackgroundPicture(QPixmap(":/art/prompt.png"));
 
     auto* label = new QLabel(this);
     label->setObjectName("LabelLesson");

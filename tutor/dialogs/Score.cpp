@@ -32,14 +32,15 @@ Score::Score(QWidget* parent, const ScoreFigures& figures)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(palette);
-    platform::PlaceWindow(this, 3045, 2925, 3840, 1815, true);
+    // 1815 twips high below the title bar, so that the OK button and the sign fit in.
+    platform::PlaceWindow(this, 3045, 2925, 3840, 1815 + 330, true);
 
     QString percent = QString::number(figures.percent) + "%";
 
     auto* picture = new platform::PictureBox(this);
     picture->setObjectName("ScorePicture");
-    picture->SetBackgroundPicture(QPixmap(":/art/scoresign.png"));
     platform::PlaceControl(picture, 150, 180, 1035, 1455);
+    picture->SetBackgroundPicture(QPixmap(":/art/scoresign.png"));
     QLabel* sign = AddLabel(picture, "LabelForSign", percent, 120, 600, 735, 255, Qt::AlignHCenter);
     sign->setFont(platform::FaceFont("MS Sans Serif", 9.75, true));
     sign->setAttribute(Qt::WA_TranslucentBackground);

@@ -13,7 +13,6 @@
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtText.h"
 
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -54,6 +53,35 @@ class BackgroundPanel : public QWidget {
         int y = platform::TwipsToPixelsY(3495);
         painter.drawLine(platform::TwipsToPixelsX(60), y, platform::TwipsToPixelsX(9240), y);
     }
+};
+
+// A 3-D frame: an etched border with its caption standing on the top edge.
+class Frame3D : public QWidget {
+  public:
+    Frame3D(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
+        setFont(platform::FaceFont("MS Sans Serif", 8.25));
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QFontMetrics metrics(font());
+        int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
+        QRect box(0, top, width() - 2, height() - top - 2);
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(box);
+        painter.setPen(Qt::white);
+        painter.drawRect(box.translated(1, 1));
+        if (caption_.isEmpty())
+            return;
+        QRect text(8, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+        painter.fillRect(text, palette().color(QPalette::Window));
+        painter.setPen(Qt::black);
+        painter.drawText(text, Qt::AlignCenter, caption_);
+    }
+
+  private:
+    QString caption_;
 };
 
 QPushButton* AddButton(QWidget* parent, const char* name, const char* text, double left) {
@@ -122,8 +150,8 @@ void Problems::BuildControls() {
     for (int i = 0; i < ToolBarButtons; ++i) {
         auto* tool = new platform::PictureBox(client);
         tool->setObjectName(QString("ToolBar%1").arg(i));
-        tool->SetBackColour(kWindowGrey);
         platform::PlaceControl(tool, toolLefts[i], 180, 885, 555);
+        tool->SetBackColour(kWindowGrey);
         connect(tool, &platform::PictureBox::clicked, this,
                 [this, i] { LessonToolAction(ActionOfToolBarButton(i)); });
         toolBar_[static_cast<size_t>(i)] = tool;
@@ -135,9 +163,8 @@ void Problems::BuildControls() {
     totalProblemsLabel_->setFont(platform::FaceFont("MS Sans Serif", 9.75, true));
     platform::PlaceControl(totalProblemsLabel_, 7200, 300, 2055, 315);
 
-    auto* instructions = new QGroupBox("Instructions", client);
+    auto* instructions = new Frame3D("Instructions", client);
     instructions->setObjectName("Frame3D1");
-    instructions->setFont(platform::FaceFont("MS Sans Serif", 8.25));
     platform::PlaceControl(instructions, 180, 870, 9135, 795);
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel(instructions);
@@ -148,7 +175,7 @@ void Problems::BuildControls() {
         instructionsLabel_[static_cast<size_t>(i)] = label;
     }
 
-    auto* problemFrame = new QGroupBox(client);
+    auto* problemFrame = new Frame3D(QString(), client);
     problemFrame->setObjectName("Frame3D2");
     platform::PlaceControl(problemFrame, 180, 1800, 9135, 2325);
     problemTextPicture_ = new platform::PictureBox(problemFrame);

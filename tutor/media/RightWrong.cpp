@@ -47,10 +47,10 @@ RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::NoTitleBar) 
     for (int i = 0; i < FeedbackPictures; ++i) {
         auto* picture = new platform::PictureBox(this);
         picture->setObjectName(QString("PictureAnswer%1").arg(i));
+        // Parked outside the window until chosen; sized before its picture is drawn in.
+        platform::PlaceControl(picture, 3600, 180, 1035, 1515);
         picture->SetBackColour(kYellow);
         picture->SetBackgroundPicture(QPixmap(PictureResource(i)));
-        // Parked outside the window until chosen.
-        platform::PlaceControl(picture, 3600, 180, 1035, 1515);
         if (const char* word = PictureWord(i)) {
             auto* label = new QLabel(word, picture);
             label->setAlignment(Qt::AlignCenter);
