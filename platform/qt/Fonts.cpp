@@ -18,11 +18,15 @@ QFont FaceFont(const std::string& face, double points, bool bold, bool italic, b
     if (face == "LF" || face == "LFBOLD" || face == "LFMATH") {
         static const bool haveLF = Installed("LF");
         static const bool haveLFBold = Installed("LFBOLD");
+        // Liberation Serif keeps the proportions of the serif faces the lesson windows were
+        // laid out for (15 lines fill a worked-solution view); DejaVu Serif runs taller.
+        static const QString serif =
+            Installed("Liberation Serif") ? QString("Liberation Serif") : QString("DejaVu Serif");
         if (face == "LFBOLD" && !haveLFBold) {
-            family = "DejaVu Serif";
+            family = serif;
             faceBold = true;
         } else if ((face == "LF" && !haveLF) || face == "LFMATH") {
-            family = "DejaVu Serif";
+            family = serif;
         }
     } else if (face == "MS Sans Serif") {
         family = "DejaVu Sans";

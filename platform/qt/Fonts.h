@@ -1,7 +1,7 @@
 #pragma once
 // Fonts by the face names the tutor uses. "LF" and "LFBOLD" are used when installed, else
-// DejaVu Serif and DejaVu Serif Bold stand in; "MS Sans Serif" is DejaVu Sans; "LFMATH" is
-// DejaVu Serif.
+// Liberation Serif (or DejaVu Serif) and its bold stand in; "MS Sans Serif" is DejaVu Sans;
+// "LFMATH" is the serif stand-in.
 
 #include <QFont>
 #include <string>

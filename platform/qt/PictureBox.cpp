@@ -150,7 +150,7 @@ double PictureBox::TextWidth(const std::string& text) const {
 
 double PictureBox::TextHeight() const {
     QFontMetricsF metrics(font_, &image_);
-    return metrics.lineSpacing() * TwipsPerPixelY() / unitHeight_;
+    return metrics.height() * TwipsPerPixelY() / unitHeight_;
 }
 
 void PictureBox::Print(const std::string& text, bool endLine) {
@@ -164,7 +164,7 @@ void PictureBox::Print(const std::string& text, bool endLine) {
     p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), shown);
     if (endLine) {
         currentX_ = left_;
-        currentY_ += metrics.lineSpacing() * TwipsPerPixelY() / unitHeight_;
+        currentY_ += metrics.height() * TwipsPerPixelY() / unitHeight_;
     } else {
         currentX_ += metrics.horizontalAdvance(shown) * TwipsPerPixelX() / unitWidth_;
     }
