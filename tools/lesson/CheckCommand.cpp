@@ -3,7 +3,9 @@
 #include "CourseCheck.h"
 
 #include <chrono>
+#include <exception>
 #include <filesystem>
+#include <optional>
 
 namespace lessontool {
 
@@ -20,19 +22,25 @@ int RunCheck(const std::vector<std::string>& paths, std::ostream& out, std::ostr
         }
     }
     auto start = std::chrono::steady_clock::now();
-    CourseCheck check(out);
-    for (const std::string& path : paths) {
-        if (!check.CheckPath(path)) {
-            err << path << ": neither a file nor a directory\n";
-            return CheckBadUsage;
+    std::optional<CourseCheck> check;
+    try {
+        check.emplace(out);
+        for (const std::string& path : paths) {
+            if (!check->CheckPath(path)) {
+                err << path << ": neither a file nor a directory\n";
+                return CheckBadUsage;
+            }
         }
+    } catch (const std::exception& failure) { // no temporary directory, a full disk
+        err << "check: " << failure.what() << "\n";
+        return CheckBadUsage;
     }
     auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start);
-    err << "checked " << check.Chapters() << " catalogues, " << check.Lessons() << " lessons, "
-        << check.Problems() << " problems in " << elapsed.count() << " ms: " << check.Findings()
-        << (check.Findings() == 1 ? " finding\n" : " findings\n");
-    return check.Findings() == 0 ? CheckClean : CheckFoundFaults;
+    err << "checked " << check->Chapters() << " catalogues, " << check->Lessons() << " lessons, "
+        << check->Problems() << " problems in " << elapsed.count() << " ms: " << check->Findings()
+        << (check->Findings() == 1 ? " finding\n" : " findings\n");
+    return check->Findings() == 0 ? CheckClean : CheckFoundFaults;
 }
 
 } // namespace lessontool
