@@ -149,6 +149,13 @@ TEST_F(CheckLesson, ReportsEachFaultAtItsLine) {
          {{12, "a group begins at WORKED: it has no PROBLEM before it"},
           {13, "PROBLEM line inside the worked solution block, which runs until the next "
                "line with ANSWER"}}},
+        {"a lesson that ends inside a block",
+         Packed(Clean.substr(0, Clean.size() - std::string("ANSWER A\n").size())),
+         {{12, "2 PROBLEM tokens but 1 ANSWER tokens"},
+          {15, "the worked solution block never ends: no line with ANSWER follows"}}},
+        {"a block repeated",
+         Packed(Replace(Clean, "DETAILS", "EXAMPLES: Another.\nDETAILS")),
+         {{6, "a second EXAMPLE line inside the examples block"}}},
         {"two keywords in a line",
          Packed(Replace(Clean, "Which word is a common", "Which DETAIL is a common")),
          {{12, "line holds both DETAIL and PROBLEM"}}},
