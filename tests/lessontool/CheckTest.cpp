@@ -162,6 +162,13 @@ TEST_F(CheckLesson, ReportsEachFaultAtItsLine) {
         {"text outside any block",
          Packed(Replace(Clean, "ANSWER C\n", "ANSWER C\nA note.\n")),
          {{12, "text outside any block is never shown"}}},
+        {"an instruction line that does not begin with its keyword",
+         Packed(Replace(Clean, "INSTRUCTIONS Choose", "  INSTRUCTIONS Choose")),
+         {{3, "the line does not begin with INSTRUCTIONS and one blank"}}},
+        {"a lesson without problems",
+         Packed(Clean.substr(0, Clean.find("PROBLEM 1."))),
+         {{1, "the lesson has no problem"},
+          {6, "the details block never ends: no line with PROBLEM follows"}}},
         {"three instruction lines",
          Packed(Replace(Clean, "EXAMPLES:", "Line two.\nLine three.\nEXAMPLES:")),
          {{5, "the instructions block has 3 lines; the tutor keeps only 2"}}},
@@ -232,8 +239,12 @@ TEST_F(CheckLesson, MeasuresMarkedLinesInTheirFaces) {
     // A plain line prints style codes as characters; a marked line prints other bytes blank.
     EXPECT_GT(lessontool::ProblemLinePixels(text + "\xBB", false),
               lessontool::ProblemLinePixels(text, false));
-    EXPECT_DOUBLE_EQ(lessontool::ProblemLinePixels("a\xE9", true),
-                     lessontool::ProblemLinePixels("a ", true));
+    EXPECT_DOUBLE_EQ(lessontool::ProblemLinePixels("a\xE9"
+                                                   "b",
+                                                   true),
+                     lessontool::ProblemLinePixels("a b", true));
+    EXPECT_DOUBLE_EQ(lessontool::ProblemLinePixels(text + "   ", false),
+                     lessontool::ProblemLinePixels(text, false));
 }
 
 TEST_F(CheckLesson, ReportsSourcesByTheirOwnLines) {

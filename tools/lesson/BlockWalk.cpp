@@ -134,6 +134,14 @@ class Walker {
             Add(line, "the graph's equation has no X: the panel draws the axes alone");
     }
 
+    // The scans keep the first instruction line from its 14th character on.
+    void CheckFirstInstructionLine(int line) {
+        const std::string& text = Text(line);
+        if (text.rfind("INSTRUCTIONS", 0) != 0 || (text.size() > 12 && text[12] != ' '))
+            Add(line, "the line does not begin with INSTRUCTIONS and one blank: the problem "
+                      "window shows it from its 14th character on");
+    }
+
     void RunBlock(Block b) {
         const BlockInfo& info = Blocks[b];
         const char* stop = Blocks[b + 1].keyword;
@@ -145,6 +153,8 @@ class Walker {
             out_.problemLines.push_back(start);
             problemText_.clear();
         }
+        if (b == Instructions)
+            CheckFirstInstructionLine(start);
         for (; line_ <= count_ && !Has(Text(line_), stop); ++line_) {
             if (line_ > start && !reported_)
                 CheckIntruder(b, line_);

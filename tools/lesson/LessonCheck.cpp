@@ -131,6 +131,8 @@ class LessonChecker {
         BlockWalk walk = WalkBlocks(s.LessonLines, s.LessonLineCount);
         for (const Finding& f : walk.findings)
             Add(f.line, f.message);
+        if (s.ProblemCount == 0)
+            AddFileLine(1, "the lesson has no problem: the problem window shows nothing");
         CheckTokens(walk);
         CheckKeys();
         for (int i = 1; i <= s.LessonLineCount; ++i)

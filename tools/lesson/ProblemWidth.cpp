@@ -39,8 +39,10 @@ double ProblemAreaPixels() {
     return (AreaTwips - LineStartUnits * UnitTwips) / TwipsPerPixel;
 }
 
-double ProblemLinePixels(const std::string& line, bool marked) {
+double ProblemLinePixels(const std::string& text, bool marked) {
     static const QFontMetricsF plain = Metrics(tolmera::PlainStyle());
+    // Blanks at the end print nothing that could be cut off.
+    std::string line = text.substr(0, text.find_last_not_of(' ') + 1);
     if (!marked)
         return plain.horizontalAdvance(platform::FromAnsi(line));
     QFontMetricsF metrics = plain;

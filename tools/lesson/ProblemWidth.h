@@ -10,7 +10,8 @@ namespace lessontool {
 double ProblemAreaPixels();
 
 // The printed width of a problem line in pixels, measured as the problem window prints it:
-// a plain line whole, a marked line byte by byte with its style codes switching the face.
+// a plain line whole, a marked line byte by byte with its style codes switching the face;
+// blanks at its end do not count.
 // The line is Windows-1252 text. Needs a QGuiApplication.
 double ProblemLinePixels(const std::string& line, bool marked);
 
