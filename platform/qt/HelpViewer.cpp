@@ -5,14 +5,17 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -47,6 +50,11 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName("HelpWindow");
     setAttribute(Qt::WA_DeleteOnClose);
     resize(560, 480);
+    // Beside the program's windows, at the right of the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        move(std::max(area.left(), area.right() - width() - 16), area.top() + 40);
+    }
 
     helpDocument_ = new QTextDocument(this);
     page_ = new QTextDocument(this);

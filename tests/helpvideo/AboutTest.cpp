@@ -65,7 +65,7 @@ TEST(AboutBox, ModelessCentredWithTheTextsAndTheRunningSystem) {
     EXPECT_EQ(box->windowTitle(), "About Tolmera 2");
     EXPECT_EQ(box->pos(),
               QPoint(platform::TwipsToPixelsX((platform::ScreenWidthTwips() - 6615) / 2.0),
-                     platform::TwipsToPixelsY((platform::ScreenHeightTwips() - 4200) / 2.0)));
+                     platform::TwipsToPixelsY((platform::ScreenHeightTwips() - 4530) / 2.0)));
     EXPECT_EQ(LabelText(box, "Lbl_IconWorks"), "Tolmera 2  version 1.4");
     for (const char* name : {"Lbl_Version", "Label1", "Label3", "Label2"})
         EXPECT_FALSE(LabelText(box, name).isEmpty()) << name;

@@ -17,6 +17,9 @@ namespace {
 
 const QColor kBackground(192, 192, 192);
 constexpr double kWidth = 6615, kHeight = 4200;
+// The system lines reach 4020 twips down; the window grows by a title bar's height so that
+// they are not cut off below the title bar the design's height leaves out.
+constexpr double kShownHeight = kHeight + 330;
 
 QString Lines(const std::string& crlfText) {
     return platform::FromAnsi(crlfText).replace("\r\n", "\n");
@@ -33,7 +36,8 @@ AboutBox::AboutBox(QWidget* parent) : FormDialog(parent, Frame::TitleBarOnly) {
     setPalette(palette);
     setFont(platform::FaceFont("MS Sans Serif", 8.25));
     platform::PlaceWindow(this, (platform::ScreenWidthTwips() - kWidth) / 2,
-                          (platform::ScreenHeightTwips() - kHeight) / 2, kWidth, kHeight, true);
+                          (platform::ScreenHeightTwips() - kShownHeight) / 2, kWidth, kShownHeight,
+                          true);
     setFixedSize(size());
 
     // The icon never takes the focus, so it stays with OK.

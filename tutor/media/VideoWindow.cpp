@@ -18,7 +18,7 @@ const QColor kBackground(224, 224, 224);
 // and the media bar with its labels beneath it.
 constexpr double kPictureLeft = 60, kPictureTop = 90, kGap = 60;
 constexpr double kButtonWidth = 900, kButtonHeight = 375, kButtonGap = 75;
-constexpr double kBarHeight = 600;
+constexpr double kBarHeight = 750; // buttons, and labels of up to two lines
 // Frame of a window with a caption: two borders and the title bar.
 constexpr double kFrameWidth = 120, kFrameHeight = 120 + 330;
 
