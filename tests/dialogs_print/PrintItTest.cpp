@@ -80,6 +80,9 @@ TEST(PrintItTest, KeysAndButtonsPrintOrCancel) {
             EXPECT_TRUE(Child<QRadioButton>(window, "Option3D1_1")->isChecked());
             EXPECT_EQ(Child<QRadioButton>(window, "Option3D1_1")->text(), "All Problems");
             EXPECT_EQ(Child<QRadioButton>(window, "Option3D1_0")->text(), "This Problem");
+            for (const char* control : {"Frame3D1", "Command1", "Command2"})
+                EXPECT_TRUE(window->rect().contains(Child<QWidget>(window, control)->geometry()))
+                    << control << " is cut off";
             // No control menu: Escape, close requests and other keys leave it open.
             EXPECT_EQ(window->focusWidget(), Child<QWidget>(window, "Command1"));
             KeyOn(window, "Option3D1_1", Qt::Key_Escape);

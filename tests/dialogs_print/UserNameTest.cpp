@@ -68,11 +68,18 @@ TEST(UserNameTest, SavesOnAClickOrOnEnterWhileSaveHasTheFocus) {
         f.actions.loadUserRecord(); // no record yet
         f.Open([&](QWidget* window) {
             EXPECT_EQ(window->windowTitle(), "Name");
+            for (const char* control : {"TextName", "CommandSave", "CommandCancel"})
+                EXPECT_TRUE(window->rect().contains(Child<QWidget>(window, control)->geometry()))
+                    << control << " is cut off";
             auto* text = Child<QLineEdit>(window, "TextName");
             EXPECT_EQ(text->text(), "");
             EXPECT_EQ(window->focusWidget(), text);
             TypeName(text, "Smith, Ann");
-            // Enter in the text box, Escape and close requests do nothing.
+            // Enter in the text box, also after the buttons had the focus, Escape and close
+            // requests do nothing.
+            Child<QWidget>(window, "CommandSave")->setFocus();
+            Child<QWidget>(window, "CommandCancel")->setFocus();
+            text->setFocus();
             QTest::keyClick(text, Qt::Key_Return);
             QTest::keyClick(text, Qt::Key_Enter);
             QTest::keyClick(text, Qt::Key_Escape);

@@ -45,7 +45,9 @@ PrintIt::PrintIt(QWidget* parent, const ProgramState& state)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(palette);
-    platform::PlaceWindow(this, 3345, 3285, 3390, 1230, true);
+    // The height is taken as the part below the title bar: with the title bar counted in it, the
+    // lower controls would be cut off.
+    platform::PlaceWindow(this, 3345, 3285, 3390, 1230, false);
 
     auto* frame = new QFrame(this);
     frame->setObjectName("Frame3D1");

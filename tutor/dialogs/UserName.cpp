@@ -33,7 +33,9 @@ UserName::UserName(QWidget* parent, ProgramState& state)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(palette);
-    platform::PlaceWindow(this, 3150, 3045, 3150, 1170, true);
+    // The height is taken as the part below the title bar: with the title bar counted in it, the
+    // lower controls would be cut off.
+    platform::PlaceWindow(this, 3150, 3045, 3150, 1170, false);
 
     textName_ = new QLineEdit(this);
     textName_->setObjectName("TextName");
