@@ -214,7 +214,8 @@ TEST_F(CheckLesson, ReportsEachFaultAtItsLine) {
          {{10, "token byte \"\xC2\x81\" (byte 129) left in the line"}}},
         {"a problem line too wide",
          Packed(Replace(Clean, "in May.",
-                        "in May with all of their friends and all of their family.")),
+                        "in May with all of their friends, all of their family and all of "
+                        "the neighbours from their old street.")),
          {{8, "pixels wide; the problem area holds 592"}}},
         {"31 problems",
          Packed(ManyProblems(31)),
