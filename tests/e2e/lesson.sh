@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Works a two-problem lesson in the real tutor under Xvfb: a wrong and a right answer, a right
+# answer on the last problem, E&xit with Yes to "Save Lesson?"; then opens the lesson again,
+# resumes it at the saved problem and leaves it after one more answer without saving. The
+# save and resume files are compared byte by byte.
+here=$(cd "$(dirname "$0")" && pwd)
+built=$1
+if [ -z "${E2E_UNDER_XVFB:-}" ]; then
+    export E2E_UNDER_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+source "$here/lib.sh"
+e2e_setup
+
+# The course: the program beside a one-lesson chapter and its help file.
+course="$E2E_TMP/course"
+mkdir -p "$course"
+cp "$built/tolmera2" "$built/TOLMERA2.HLP" "$built/TOLMERA.HLP" "$course/"
+printf 'Test Lesson\r\n' >"$course/CHAPTER.1"
+group() { # number, key
+    printf 'INSTRUCTIONS  Instructions of problem %s\r\n' "$1"
+    printf 'EXAMPLE  An example\r\nDETAIL  A detail\r\n'
+    printf '\177 %s. The text of problem %s\r\n' "$1" "$1"
+    printf 'A) one   B) two   C) three   D) four\r\n'
+    printf 'WORKED  The solution of problem %s\r\n' "$1"
+    printf '\200 %s\r\n' "$2"
+}
+{
+    printf '15\r\nSECTION 1: Test\r\n'
+    group 1 B
+    group 2 C
+} >"$course/CHAPTER1.1T"
+
+# Without a window manager a window that closes leaves the focus nowhere: each step gives
+# the focus to the window it types into, by way of the main window so that the program sees
+# the focus arrive even when the X focus had already gone back there.
+refocus() {
+    focus "$main"
+    focus "$1"
+}
+
+# focus_untitled: focuses the program's visible window without a caption (the feedback window
+# or the lesson prompt), once it is shown.
+focus_untitled() {
+    for _ in $(seq 100); do
+        for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            if [ "$(xdotool getwindowname "$w")" = tolmera2 ]; then
+                refocus "$w"
+                return 0
+            fi
+        done
+        sleep 0.05
+    done
+    echo "no untitled window" >&2
+    return 1
+}
+
+# answer KEY: presses the key in the problem window and closes the feedback window with Enter.
+answer() {
+    refocus "$lesson"
+    xdotool key "$1"
+    focus_untitled
+    xdotool key Return
+    sleep 0.3
+}
+
+# leave KEYS: E&xit, then KEYS in the "Save Lesson?" prompt.
+leave() {
+    refocus "$lesson"
+    xdotool key alt+x
+    focus_untitled
+    xdotool key "$@"
+    sleep 0.5
+}
+
+# open_lesson [Escape]: opens chapter 1 and its first lesson (Escape first leaves the section
+# list that has the focus after a lesson).
+open_lesson() {
+    refocus "$main"
+    if [ $# -gt 0 ]; then
+        xdotool key "$1"
+        sleep 0.3
+    fi
+    xdotool key Return
+    sleep 0.5
+    xdotool key Down Return
+}
+
+cd "$course"
+./tolmera2 2>"$E2E_TMP/stderr" &
+pid=$!
+main=$(wait_window "Tolmera 2")
+open_lesson
+lesson=$(wait_window "Section Test Lesson")
+answer a
+answer b
+answer c
+leave Return # Yes
+
+blank_answers() { for _ in $(seq "$1"); do printf '\r\n'; done; }
+expect() { # file, expected bytes (from printf)
+    if ! cmp -s "$1" "$2"; then
+        echo "$(basename "$1") differs:"
+        od -c "$1" | head -5
+        echo "expected:"
+        od -c "$2" | head -5
+        exit 1
+    fi
+}
+{ printf ' 2  16  0 \r\nB\r\nC\r\n'; blank_answers 28; } >"$E2E_TMP/save"
+{ printf ' 1  1  2  16  0 \r\nB\r\nC\r\n'; blank_answers 28; } >"$E2E_TMP/resume"
+expect "$DATA_DIR/LESST21.1" "$E2E_TMP/save"
+expect "$DATA_DIR/RESUMET2.DAT" "$E2E_TMP/resume"
+
+# Again: "Resume Lesson?" Yes continues at problem 2 with the saved answers.
+open_lesson Escape
+focus_untitled
+xdotool key Return # Yes to "Resume Lesson?"
+lesson=$(wait_window "Section Test Lesson")
+answer d
+leave Tab Return # No
+{ printf ' 1  1  2  16  0 \r\nB\r\nD\r\n'; blank_answers 28; } >"$E2E_TMP/resume"
+expect "$DATA_DIR/LESST21.1" "$E2E_TMP/save"
+expect "$DATA_DIR/RESUMET2.DAT" "$E2E_TMP/resume"
+
+focus "$main"
+xdotool key F3
+wait_exit $pid || { echo "tutor did not end"; cat "$E2E_TMP/stderr"; exit 1; }
+echo "lesson worked, saved, resumed at its saved problem, left without saving"
