@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test install package clean
+.PHONY: all setup configure build run test install package clean sanitize fuzz bench
 
 all: build
 
@@ -31,3 +31,28 @@ package: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer (CMakePresets.json).
+sanitize: setup
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS)
+	@ctest --preset sanitize -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS each, built with clang in its own directory.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz:
+	@TOLMERA_SETUP_FUZZ=1 scripts/setup
+	@cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@FUZZ_JOBS=$(JOBS) fuzz/run-all $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The lesson engine and window benchmarks, then start-up and memory beside KWordQuiz.
+BENCH_BUILD ?= build-bench
+bench:
+	@TOLMERA_SETUP_BENCH=1 scripts/setup
+	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTOLMERA_BENCH=ON >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@$(BENCH_BUILD)/bench/lesson_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	@$(BENCH_BUILD)/bench/window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	@bench/compare $(BENCH_BUILD)/course 10

@@ -1,7 +1,11 @@
-// The lesson engine on a lesson of the largest size, 32767 lines and 30 problems, each beside
-// a plain reading of the same file into lines.
+// The lesson engine on a lesson of the largest size, 32767 lines and 30 problems, and on a
+// typical lesson of the course, each beside a plain reading of the same file into lines; the
+// catalogue reader and the save and resume writers.
 
+#include "BenchLesson.h"
+#include "course/SectionCatalogue.h"
 #include "lesson/LessonEngine.h"
+#include "lesson/LessonFiles.h"
 #include "platform/DosNamespace.h"
 
 #include <benchmark/benchmark.h>
@@ -14,60 +18,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int LineCount = 32767;
-constexpr int Problems = 30;
-
-// Writes CHAPTER1.1T into a fresh directory made current: groups of instructions, examples,
-// details, problem, worked solution and answer, padded with detail text to the full size.
-class BenchLesson {
-  public:
-    BenchLesson() {
-        dir_ =
-            std::filesystem::temp_directory_path() / ("lesson_bench_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir_);
-        setenv("TOLMERA_DRIVE_C", dir_.c_str(), 1);
-        std::filesystem::current_path(dir_);
-        platform::DosNamespace::Instance().Reset();
-        std::vector<std::string> lines;
-        const int perGroup = LineCount / Problems;
-        for (int k = 1; k <= Problems; ++k) {
-            size_t start = lines.size();
-            std::string n = std::to_string(k);
-            lines.push_back("\x84\x8B"
-                            "Choose the word that completes sentence " +
-                            n + ".");
-            lines.push_back("Read the whole sentence first.");
-            lines.push_back("#\x83:  The girls lost \xB6their\xB7 books.");
-            lines.push_back("\x82  A pronoun agrees with its antecedent.");
-            // Detail lines fill the group to its share; the last group fills the lesson.
-            const size_t groupEnd = k == Problems ? LineCount : start + perGroup;
-            while (lines.size() + 4 < groupEnd)
-                lines.push_back("\x88"
-                                "Detail text about\x8B\x87 pronouns, line " +
-                                std::to_string(lines.size() + 1) + ".");
-            lines.push_back("\x7F " + n + ".  Each of the boys did ___ work.");
-            lines.push_back("A) their   B) his   C) them   D) there");
-            lines.push_back("\x81  Each is singular, so the pronoun is his.");
-            lines.push_back("\x80 B");
-        }
-        std::ofstream out(dir_ / "CHAPTER1.1T", std::ios::binary);
-        out << lines.size() << "\r\n";
-        for (const std::string& line : lines)
-            out << line << "\r\n";
-    }
-    ~BenchLesson() { std::filesystem::remove_all(dir_); }
-
-    std::filesystem::path File() const { return dir_ / "CHAPTER1.1T"; }
-
-  private:
-    std::filesystem::path dir_;
-};
-
-BenchLesson& Lesson() {
-    static BenchLesson lesson;
-    return lesson;
-}
 
 tolmera::ProgramState LoadedState() {
     Lesson();
@@ -96,7 +46,7 @@ void LoadLessonFile(benchmark::State& bench) {
     state.CurrentSection = 1;
     for (auto _ : bench)
         benchmark::DoNotOptimize(tolmera::LoadLessonFile(state));
-    if (state.LessonLineCount != LineCount || state.ProblemCount != Problems)
+    if (state.LessonLineCount != LineCount || state.ProblemCount != LessonProblems)
         bench.SkipWithError("the lesson did not load");
 }
 
@@ -111,21 +61,96 @@ void ForwardPass(benchmark::State& bench) {
             found += state.ProblemFound;
         } while (state.ProblemFound != 0);
     }
-    if (found != Problems)
+    if (found != LessonProblems)
         bench.SkipWithError("the forward pass missed problems");
 }
 
 void RescanLastProblem(benchmark::State& bench) {
     tolmera::ProgramState state = LoadedState();
-    state.CurrentProblem = Problems;
+    state.CurrentProblem = LessonProblems;
     for (auto _ : bench)
         tolmera::RescanToCurrentProblem(state);
     if (state.TargetReached != 1)
         bench.SkipWithError("the re-scan missed its problem");
 }
 
+// Makes a host directory the current drive and directory.
+void EnterDirectory(const std::filesystem::path& dir) {
+    platform::DosNamespace& dos = platform::DosNamespace::Instance();
+    std::string path = dos.ToDos(dir);
+    dos.ChangeDrive(path[0]);
+    dos.ChangeDirectory(path);
+}
+
+// A typical lesson and a catalogue of the assembled course.
+const char* const CourseLesson = TOLMERA_BENCH_COURSE_DIR "/CHAPTER3.1T";
+
+void BaselineReadCourseLesson(benchmark::State& bench) {
+    for (auto _ : bench) {
+        std::ifstream in(CourseLesson, std::ios::binary);
+        std::vector<std::string> lines;
+        std::string line;
+        while (std::getline(in, line))
+            lines.push_back(line);
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+
+void LoadCourseLesson(benchmark::State& bench) {
+    Lesson();
+    EnterDirectory(TOLMERA_BENCH_COURSE_DIR);
+    tolmera::ProgramState state;
+    state.CurrentChapter = 3;
+    state.CurrentSection = 1;
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(tolmera::LoadLessonFile(state));
+    if (state.ProblemCount < 8)
+        bench.SkipWithError("the course lesson did not load");
+    EnterDirectory(Lesson().File().parent_path());
+}
+
+void LoadChapterSections(benchmark::State& bench) {
+    Lesson();
+    EnterDirectory(TOLMERA_BENCH_COURSE_DIR);
+    tolmera::ProgramState state;
+    bool ok = false;
+    int16_t count = 0;
+    for (auto _ : bench)
+        tolmera::LoadChapterSections(state, 1, ok, count);
+    if (!ok)
+        bench.SkipWithError("the catalogue did not load");
+    EnterDirectory(Lesson().File().parent_path());
+}
+
+tolmera::ProgramState StateWithAnswers() {
+    tolmera::ProgramState state = LoadedState();
+    state.DataDirectory = "C:\\";
+    state.CurrentProblem = 3;
+    state.ScanLine = 58;
+    for (int k = 1; k <= 30; k += 2)
+        state.StudentAnswers[k] = "B";
+    return state;
+}
+
+void SaveLessonFile(benchmark::State& bench) {
+    tolmera::ProgramState state = StateWithAnswers();
+    for (auto _ : bench)
+        tolmera::SaveLessonFile(state);
+}
+
+void WriteResumeFile(benchmark::State& bench) {
+    tolmera::ProgramState state = StateWithAnswers();
+    for (auto _ : bench)
+        tolmera::WriteResumeFile(state);
+}
+
 } // namespace
 
+BENCHMARK(BaselineReadCourseLesson)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadCourseLesson)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadChapterSections)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveLessonFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WriteResumeFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BaselineReadLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadLessonFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(ForwardPass)->Unit(benchmark::kMillisecond);
