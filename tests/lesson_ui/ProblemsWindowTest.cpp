@@ -185,8 +185,11 @@ TEST(ProblemsWindowTest, PageKeysAndButtonsMoveBetweenProblems) {
         EXPECT_EQ(Instructions(window), "Instructions of problem 2");
         EXPECT_TRUE(state.StudentAnswers[2].empty());
 
-        QTest::mouseClick(next, Qt::LeftButton);
+        // Enter and Space act as a click.
+        QTest::keyClick(next, Qt::Key_Return);
         EXPECT_EQ(state.CurrentProblem, 3);
+        EXPECT_TRUE(AnswerFeedback([&] { QTest::keyClick(a, Qt::Key_Space); }));
+        EXPECT_EQ(state.StudentAnswers[3], "A");
     });
 }
 
@@ -345,10 +348,15 @@ TEST(ProblemsWindowTest, ToolsShowTheirPressedPictureWhileActing) {
     actions.showWorked = hook("worked", 1, 7);
     actions.showDetails = hook("details", 2, 8);
     actions.showPrintDialog = hook("print", 3, 9);
-    actions.showHelpTopic = [&calls](int topic) {
+    Problems* shown = nullptr;
+    actions.showHelpTopic = [&calls, &shown](int topic) {
         calls.push_back("help " + std::to_string(topic));
+        // Help has no button: every button stays up.
+        for (int i = 0; i < 6; ++i)
+            EXPECT_TRUE(Shows(shown, i, i)) << i;
     };
     RunLesson(course, actions, [&](Problems* window) {
+        shown = window;
         for (int i = 0; i < 6; ++i)
             EXPECT_TRUE(Shows(window, i, i)) << i;
         for (int i = 0; i < 4; ++i)

@@ -295,7 +295,9 @@ void Problems::LessonToolAction(int action) {
         Run(actions_.showHelpTopic, 1);
         break;
     case ToolExit:
+        platform::ShowHourglass();
         EndLesson(state_, [this] { ShowLessonPrompt(state_, this); });
+        platform::ShowArrow();
         ShowToolBarCell(button, false);
         CloseForm();
         return;
