@@ -7,7 +7,6 @@
 
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -57,6 +56,22 @@ std::vector<std::string> CatalogueLines(const std::string& bytes, bool& allCrLf)
     return lines;
 }
 
+// The chapter of a catalogue name, "CHAPTER.10" in any case; nothing for other names.
+std::optional<int> CatalogueChapter(const std::string& name) {
+    const std::string prefix = "CHAPTER.";
+    std::string upper = platform::UpperAnsi(name);
+    if (upper.rfind(prefix, 0) != 0 || upper.size() == prefix.size() ||
+        upper.size() > prefix.size() + 2)
+        return std::nullopt;
+    int chapter = 0;
+    for (char c : upper.substr(prefix.size())) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        chapter = chapter * 10 + (c - '0');
+    }
+    return chapter;
+}
+
 } // namespace
 
 void CourseCheck::Report(const fs::path& file, int line, const std::string& message) {
@@ -72,11 +87,8 @@ bool CourseCheck::CheckPath(const fs::path& path) {
     }
     if (!fs::is_regular_file(path, ec))
         return false;
-    static const std::regex catalogueName("CHAPTER\\.([0-9]+)", std::regex::icase);
-    std::smatch match;
-    std::string name = path.filename().string();
-    if (std::regex_match(name, match, catalogueName))
-        CheckCatalogue(path, std::stoi(match[1].str()));
+    if (std::optional<int> chapter = CatalogueChapter(path.filename().string()))
+        CheckCatalogue(path, *chapter);
     else
         CheckLesson(path);
     return true;
