@@ -4,8 +4,8 @@
 #include "platform/qt/Printer.h"
 
 #include <QPrinterInfo>
+#include <cctype>
 #include <gtest/gtest.h>
-#include <regex>
 
 using namespace tolmera;
 using dialogsprint::CommandOutput;
@@ -15,6 +15,28 @@ using dialogsprint::PrintTo;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The text with each run of blanks made one blank: pdftotext spaces words by their place.
+std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ')
+            out += c;
+    return out;
+}
+
+// True when some part of the text has the pattern's shape: '9' stands for any digit.
+bool HasShape(const std::string& text, const std::string& pattern) {
+    for (size_t at = 0; at + pattern.size() <= text.size(); ++at) {
+        bool same = true;
+        for (size_t i = 0; same && i < pattern.size(); ++i)
+            same = pattern[i] == '9' ? std::isdigit(static_cast<unsigned char>(text[at + i]))
+                                     : pattern[i] == text[at + i];
+        if (same)
+            return true;
+    }
+    return false;
+}
 
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
@@ -35,11 +57,11 @@ TEST(QtPrinterTest, PrintsTheListingIntoAPdfThatReadsBack) {
     EXPECT_TRUE(messages.beeps.empty());
     ASSERT_TRUE(fs::exists(pdf));
     std::string text = PdfText(pdf);
-    EXPECT_TRUE(std::regex_search(text, std::regex("TOLMERA 2 v 1\\.4 +Problem Listing")));
+    std::string words = Squeezed(text);
+    EXPECT_NE(words.find("TOLMERA 2 v 1.4 Problem Listing"), std::string::npos);
     EXPECT_NE(text.find("NAME: Smith, Ann"), std::string::npos);
     EXPECT_NE(text.find("SECTION: Subject and verb"), std::string::npos);
-    EXPECT_TRUE(std::regex_search(
-        text, std::regex("DATE:\\d\\d-\\d\\d-\\d{4} +TIME:\\d\\d:\\d\\d:\\d\\d")));
+    EXPECT_TRUE(HasShape(words, "DATE:99-99-9999 TIME:99:99:99"));
     // The style codes switch fonts and print nothing.
     EXPECT_NE(text.find("PROBLEM 1. The dogs bark."), std::string::npos);
     EXPECT_NE(text.find("PROBLEM 36. The dogs bark."), std::string::npos);
@@ -48,15 +70,15 @@ TEST(QtPrinterTest, PrintsTheListingIntoAPdfThatReadsBack) {
     EXPECT_EQ(Count(text, "YOUR ANSWER:... None"), 34);
     EXPECT_EQ(Count(text, "CORRECT ANSWER: A"), 36);
     EXPECT_EQ(Count(text, std::string(67, '_')), 36) << "the rule is never wrapped";
-    EXPECT_TRUE(std::regex_search(text, std::regex("TOTAL CORRECT ANSWERS = +1")));
-    EXPECT_TRUE(std::regex_search(text, std::regex("PERCENTAGE CORRECT \\.\\.\\.= +2 %")));
+    EXPECT_NE(words.find("TOTAL CORRECT ANSWERS = 1\n"), std::string::npos);
+    EXPECT_NE(words.find("PERCENTAGE CORRECT ...= 2 %"), std::string::npos);
 
     // Some 260 lines of 12 points fill several pages; every page ends before the bottom
     // margin, so nothing is lost between them.
     std::string info = CommandOutput("pdfinfo '" + pdf.string() + "'");
-    std::smatch pages;
-    ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages: +(\\d+)")));
-    EXPECT_GE(std::stoi(pages[1]), 4);
+    size_t pages = Squeezed(info).find("Pages: ");
+    ASSERT_NE(pages, std::string::npos) << info;
+    EXPECT_GE(std::stoi(Squeezed(info).substr(pages + 7)), 4);
     size_t total = text.find("TOTAL CORRECT");
     EXPECT_GT(Count(text.substr(0, total), "\f"), 2) << "the totals come after page breaks";
 }
@@ -96,8 +118,8 @@ TEST(QtPrinterTest, WithoutAPrinterTheJobGoesToADatedFileInTheDataDirectory) {
     ASSERT_EQ(messages.shown[0].text.rfind(intro, 0), 0u) << messages.shown[0].text;
     fs::path pdf = messages.shown[0].text.substr(intro.size());
     EXPECT_EQ(pdf.parent_path(), course.drives.DriveC() / "TOLMERA");
-    EXPECT_TRUE(std::regex_match(pdf.filename().string(),
-                                 std::regex("listing-\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.pdf")));
+    EXPECT_EQ(pdf.filename().string().size(), std::string("listing-2026-03-07-140509.pdf").size());
+    EXPECT_TRUE(HasShape(pdf.filename().string(), "listing-9999-99-99-999999.pdf"));
     std::string text = PdfText(pdf);
     EXPECT_NE(text.find("YOUR ANSWER:... A"), std::string::npos);
     EXPECT_EQ(text.find("TOTAL CORRECT"), std::string::npos);
