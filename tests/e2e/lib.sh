@@ -26,8 +26,13 @@ wait_window() {
 
 # focus WINDOW: gives the window the input focus (there is no window manager under Xvfb).
 focus() {
-    xdotool windowfocus --sync "$1" 2>/dev/null || true
-    sleep 0.2
+    for _ in $(seq 40); do
+        xdotool windowfocus "$1" 2>/dev/null || true
+        sleep 0.05
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && break
+    done
+    # Qt activates the window on the focus event; give it that event before any key.
+    sleep 0.3
 }
 
 # wait_exit PID: waits up to 10 s for the process to end and returns its status.
