@@ -197,10 +197,6 @@ QString HelpWindow::TopLine() const {
     return browser_->cursorForPosition(QPoint(4, 4)).block().text().trimmed();
 }
 
-HelpViewer::~HelpViewer() {
-    delete window_;
-}
-
 void HelpViewer::Show(const std::string& file, int command, uint32_t data) {
     if (!window_)
         window_ = new HelpWindow;

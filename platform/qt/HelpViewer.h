@@ -53,8 +53,8 @@ class HelpWindow : public QWidget {
 class HelpViewer : public QObject, public HelpService {
     Q_OBJECT
   public:
+    // The window outlives the viewer: it is deleted when the student closes it.
     using QObject::QObject;
-    ~HelpViewer() override;
     void Show(const std::string& file, int command, uint32_t data) override;
     // The open viewer window, or nullptr.
     HelpWindow* Window() const { return window_; }

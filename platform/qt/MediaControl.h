@@ -4,13 +4,14 @@
 // window. Only the device type "AVIVideo" is known. Open and Close report nothing: a missing
 // or unplayable file leaves the device closed and the display area as it was.
 
+#include <QPointer>
+#include <QVideoWidget>
 #include <QWidget>
 #include <string>
 
 class QAudioOutput;
 class QMediaPlayer;
 class QToolButton;
-class QVideoWidget;
 
 namespace platform {
 
@@ -38,7 +39,6 @@ class MediaControl : public QWidget {
     bool IsOpen() const { return open_; }
     bool IsPlaying() const;
     qint64 Position() const; // milliseconds
-    QVideoWidget* VideoArea() const { return video_; }
 
   signals:
     // The play button was pressed; the device plays once the handlers have run.
@@ -52,7 +52,8 @@ class MediaControl : public QWidget {
     std::string fileName_;
     QMediaPlayer* player_;
     QAudioOutput* audio_ = nullptr;
-    QVideoWidget* video_ = nullptr;
+    // Lives in the display area, which may go before this control does.
+    QPointer<QVideoWidget> video_;
     QToolButton* rewindButton_;
     QToolButton* playButton_;
     QToolButton* pauseButton_;

@@ -25,7 +25,10 @@ class HelpViewerTest : public ::testing::Test {
                 TempDrives::ReadFile(testsupport::SourcePath(std::string("course/help/") + name)));
         platform::SetHelpService(&viewer);
     }
-    ~HelpViewerTest() override { platform::SetHelpService(nullptr); }
+    ~HelpViewerTest() override {
+        platform::SetHelpService(nullptr);
+        delete viewer.Window();
+    }
 
     QString Text() const { return viewer.Window()->Browser()->document()->toPlainText(); }
 

@@ -221,3 +221,15 @@ TEST_F(VideoTest, ACourseVideoPlaysPausesAndRewinds) {
         5000);
     ShowChapterIntroVideo(state, nullptr, 10);
 }
+
+TEST_F(VideoTest, SolutionWindowDestroyedWhilePlayingLeavesNothingBehind) {
+    // The program's end destroys an open solution window without closing it first.
+    CopyVideos(10);
+    state.VideoFileName = "AppA10.avi";
+    QPointer<Video> window = OpenSolutionVideo(state);
+    window->findChild<QToolButton*>("PlayVideo")->click();
+    EXPECT_TRUE(WaitFor([&] { return window->Media()->Position() > 0; }, 5000));
+    delete window;
+    QTest::qWait(100);
+    EXPECT_TRUE(window.isNull());
+}
