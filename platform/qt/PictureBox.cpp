@@ -74,14 +74,15 @@ void PictureBox::EnsureImage() {
     QImage resized(wanted, QImage::Format_ARGB32_Premultiplied);
     resized.setDotsPerMeterX(static_cast<int>(std::lround(1440.0 / TwipsPerPixelX() / 0.0254)));
     resized.setDotsPerMeterY(static_cast<int>(std::lround(1440.0 / TwipsPerPixelY() / 0.0254)));
+    // The background picture is drawn at every size, so a picture given before the area had
+    // its size is whole once it has; what was drawn so far stays on top of it.
     resized.fill(backColour_);
-    if (!image_.isNull()) {
-        QPainter p(&resized);
-        p.drawImage(0, 0, image_);
-    } else if (!background_.isNull()) {
-        QPainter p(&resized);
+    QPainter p(&resized);
+    if (!background_.isNull())
         p.drawPixmap(0, 0, background_);
-    }
+    if (!image_.isNull())
+        p.drawImage(0, 0, image_);
+    p.end();
     image_ = resized;
 }
 

@@ -1,6 +1,6 @@
 #include "lesson/ProblemText.h"
 
-#include "lesson/LessonLinePrinter.h"
+#include "shared/LessonText.h"
 #include "platform/Ansi.h"
 #include "platform/Messages.h"
 
@@ -40,7 +40,7 @@ void PrintProblemText(ProgramState& state, platform::Picture& picture,
         surface.SetCurrentY(10.0 * rows.startRow);
         for (int i = rows.first; rows.first > 0 && i <= rows.last; ++i) {
             surface.SetCurrentX(10);
-            PrintLessonLine(surface, state.ProblemLines[i], state.ProblemLineMarked[i], points);
+            PrintLessonLine(surface, state.ProblemLines[i], state.ProblemLineMarked[i], 10, points);
         }
     } catch (const std::exception& failure) {
         platform::Beep();
