@@ -42,7 +42,6 @@ VideoWindow::VideoWindow(QWidget* parent, ProgramState& state, const VideoDesign
 
     picture_ = new platform::PictureBox(this);
     picture_->setObjectName("Picture1");
-    // Sized first: the kept image takes the area's size when the still is drawn into it.
     platform::PlaceControl(picture_, kPictureLeft, kPictureTop, design.pictureWidth,
                            design.pictureHeight);
     picture_->SetBackColour(kBackground);
