@@ -1,6 +1,7 @@
 #pragma once
 // Small lesson files written by the tests into the temporary course directory.
 
+#include "LessonBytes.h"
 #include "TempDrives.h"
 #include "lesson/LessonEngine.h"
 #include "shared/ProgramState.h"
@@ -10,16 +11,9 @@
 
 namespace lessontest {
 
-inline const std::string PROBLEM = "\x7F";
-inline const std::string ANSWER = "\x80";
-
-// The count line and the lines, each ended by CR LF.
-inline std::string LessonBytes(const std::vector<std::string>& lines) {
-    std::string bytes = std::to_string(lines.size()) + "\r\n";
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
+using testsupport::ANSWER;
+using testsupport::LessonBytes;
+using testsupport::PROBLEM;
 
 // Writes the bytes as the lesson of chapter 1, section 1 and loads it into a fresh state.
 inline tolmera::ProgramState LoadBytes(const testsupport::TempDrives& drives,

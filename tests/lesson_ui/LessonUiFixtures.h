@@ -3,6 +3,7 @@
 // lesson's modal windows.
 
 #include "ModalDriver.h"
+#include "LessonBytes.h"
 #include "TempDrives.h"
 #include "shared/ProgramState.h"
 
@@ -18,16 +19,9 @@
 
 namespace lessonui {
 
-inline const std::string PROBLEM = "\x7F";
-inline const std::string ANSWER = "\x80";
-
-// The count line and the lines, each ended by CR LF.
-inline std::string LessonBytes(const std::vector<std::string>& lines) {
-    std::string bytes = std::to_string(lines.size()) + "\r\n";
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
+using testsupport::ANSWER;
+using testsupport::LessonBytes;
+using testsupport::PROBLEM;
 
 // One problem group: its instructions name the problem, so the window shows which one is current.
 inline std::vector<std::string> Group(int number, const std::string& key) {
