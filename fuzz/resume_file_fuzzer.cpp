@@ -9,13 +9,11 @@
 
 #include <cstdint>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzing::DriveC();
-    fuzzing::PutSampleLesson();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Made on the first input rather than in LLVMFuzzerInitialize: making the drive changes
+    // the working directory, which libFuzzer's own relative paths must not see.
+    static const bool lessonWritten = (fuzzing::PutSampleLesson(), true);
+    (void)lessonWritten;
     fuzzing::PutFile("RESUMET2.DAT", data, size, true);
     tolmera::ProgramState state;
     state.DataDirectory = fuzzing::DataDirectory;
