@@ -3,6 +3,7 @@
 #include "course/CourseLayout.h"
 #include "course/SectionCatalogue.h"
 #include "lesson/LessonFiles.h"
+#include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/MousePointer.h"
@@ -45,10 +46,7 @@ Tolmera::Tolmera(ProgramState& state, Actions& actions, std::function<void()> te
     setWindowTitle("Tolmera 2  ");
     setWindowIcon(QIcon(":/art/icon.png"));
     auto* client = new QWidget(this);
-    client->setAutoFillBackground(true);
-    QPalette blue = client->palette();
-    blue.setColor(QPalette::Window, QColor(0, 0, 255));
-    client->setPalette(blue);
+    platform::SetBackColour(client, QColor(0, 0, 255));
     setCentralWidget(client);
 
     image1_ = new QLabel(client);

@@ -1,6 +1,7 @@
 #include "dialogs/AboutBox.h"
 
 #include "dialogs/AboutFigures.h"
+#include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/PictureBox.h"
@@ -30,10 +31,7 @@ QString Lines(const std::string& crlfText) {
 AboutBox::AboutBox(QWidget* parent) : FormDialog(parent, Frame::TitleBarOnly) {
     setObjectName("AboutBox");
     setWindowTitle("About Tolmera 2");
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kBackground);
-    setPalette(palette);
+    platform::SetBackColour(this, kBackground);
     setFont(platform::FaceFont("MS Sans Serif", 8.25));
     platform::PlaceWindow(this, (platform::ScreenWidthTwips() - kWidth) / 2,
                           (platform::ScreenHeightTwips() - kShownHeight) / 2, kWidth, kShownHeight,
@@ -67,10 +65,7 @@ AboutBox::AboutBox(QWidget* parent) : FormDialog(parent, Frame::TitleBarOnly) {
     AddLabel("Lbl_Info", Lines(figures.info), 990, 3420, 1875, 600);
     AddLabel("Lbl_InfoValues", Lines(figures.values), 2910, 3420, 1410, 600);
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("Cmd_OK");
-    ok->setFont(platform::FaceFont("MS Sans Serif", 9.75));
-    platform::PlaceControl(ok, 4500, 3540, 1035, 360);
+    QPushButton* ok = platform::MakeButton(this, "Cmd_OK", "OK", 4500, 3540, 1035, 360, 9.75);
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, [this] { CloseForm(); });

@@ -1,5 +1,6 @@
 #include "dialogs/LessonPrompt.h"
 
+#include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/MousePointer.h"
@@ -10,25 +11,10 @@
 #include <QPushButton>
 
 namespace tolmera {
-namespace {
-
-QPushButton* AddButton(QWidget* parent, const char* name, const char* text, double left) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setFont(platform::FaceFont("MS Sans Serif", 8.25));
-    platform::PlaceControl(button, left, 960, 1200, 330);
-    return button;
-}
-
-} // namespace
-
 Lesson::Lesson(QWidget* parent, ProgramState& state)
     : FormDialog(parent, Frame::NoTitleBar), state_(state) {
     setObjectName("Lesson");
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(palette);
+    platform::SetBackColour(this, QColor(192, 192, 192));
     platform::PlaceWindow(this, 3420, 2790, 3195, 1470, false);
 
     auto* picture = new platform::PictureBox(this);
@@ -44,8 +30,8 @@ Lesson::Lesson(QWidget* parent, ProgramState& state)
     label->setText(state_.LessonPromptMode == 0 ? "Resume Lesson?" : "Save Lesson?");
     platform::PlaceControl(label, 720, 240, 2295, 315);
 
-    QPushButton* yes = AddButton(this, "CommandYes", "Yes", 180);
-    QPushButton* no = AddButton(this, "CommandNo", "No", 1800);
+    QPushButton* yes = platform::MakeButton(this, "CommandYes", "Yes", 180, 960, 1200, 330);
+    QPushButton* no = platform::MakeButton(this, "CommandNo", "No", 1800, 960, 1200, 330);
     setTabOrder(yes, no);
     yes->setFocus();
     connect(yes, &QPushButton::clicked, this, [this] {

@@ -3,6 +3,7 @@
 #include "dialogs/ProblemListing.h"
 #include "platform/Ansi.h"
 #include "platform/Messages.h"
+#include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/MousePointer.h"
@@ -15,16 +16,6 @@
 
 namespace tolmera {
 namespace {
-
-QPushButton* AddButton(QWidget* parent, const char* name, const char* text, double top) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setFont(platform::FaceFont("MS Sans Serif", 8.25));
-    // Enter acts only on the button that has the focus, never through a default button.
-    button->setAutoDefault(false);
-    platform::PlaceControl(button, 2040, top, 1200, 330);
-    return button;
-}
 
 QRadioButton* AddOption(QWidget* frame, const char* name, const char* text, double top,
                         double width, double height) {
@@ -41,10 +32,7 @@ PrintIt::PrintIt(QWidget* parent, const ProgramState& state)
     : FormDialog(parent, Frame::TitleBarOnly), state_(state) {
     setObjectName("PrintIt");
     setWindowTitle("Print Problem(s)");
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(palette);
+    platform::SetBackColour(this, QColor(192, 192, 192));
     // The height is taken as the part below the title bar: with the title bar counted in it, the
     // lower controls would be cut off.
     platform::PlaceWindow(this, 3345, 3285, 3390, 1230, false);
@@ -56,8 +44,11 @@ PrintIt::PrintIt(QWidget* parent, const ProgramState& state)
     QRadioButton* all = AddOption(frame, "Option3D1_1", "All Problems", 180, 1395, 405);
     thisProblem_ = AddOption(frame, "Option3D1_0", "This Problem", 480, 1515, 465);
 
-    QPushButton* print = AddButton(this, "Command1", "&Print", 180);
-    QPushButton* cancel = AddButton(this, "Command2", "&Cancel", 570);
+    QPushButton* print = platform::MakeButton(this, "Command1", "&Print", 2040, 180, 1200, 330);
+    QPushButton* cancel = platform::MakeButton(this, "Command2", "&Cancel", 2040, 570, 1200, 330);
+    // Enter acts only on the button that has the focus, never through a default button.
+    print->setAutoDefault(false);
+    cancel->setAutoDefault(false);
     connect(print, &QPushButton::clicked, this, [this] { PrintAndClose(); });
     connect(cancel, &QPushButton::clicked, this, [this] { CloseForm(); });
 

@@ -1,5 +1,6 @@
 #include "dialogs/Score.h"
 
+#include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/MousePointer.h"
@@ -28,10 +29,7 @@ Score::Score(QWidget* parent, const ScoreFigures& figures)
     : FormDialog(parent, Frame::TitleBarOnly) {
     setObjectName("Score");
     setWindowTitle("Score");
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(palette);
+    platform::SetBackColour(this, QColor(192, 192, 192));
     // 1815 twips high below the title bar, so that the OK button and the sign fit in.
     platform::PlaceWindow(this, 3045, 2925, 3840, 1815 + 330, true);
 
@@ -54,10 +52,7 @@ Score::Score(QWidget* parent, const ScoreFigures& figures)
     AddLabel(this, "LabelText3", "Percentage Correct:", 1320, 810, 1755, 195);
     AddLabel(this, "LabelPercentage", percent, 3060, 810, 615, 255, Qt::AlignRight);
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("OKCommand");
-    ok->setFont(platform::FaceFont("MS Sans Serif", 8.25));
-    platform::PlaceControl(ok, 2460, 1320, 1200, 330);
+    QPushButton* ok = platform::MakeButton(this, "OKCommand", "OK", 2460, 1320, 1200, 330);
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, [this] { CloseForm(); });

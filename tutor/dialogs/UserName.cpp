@@ -1,6 +1,7 @@
 #include "dialogs/UserName.h"
 
 #include "dialogs/UserRecord.h"
+#include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/QtText.h"
@@ -11,28 +12,11 @@
 #include <QPushButton>
 
 namespace tolmera {
-namespace {
-
-QPushButton* AddButton(QWidget* parent, const char* name, const char* text, double left) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setFont(platform::FaceFont("MS Sans Serif", 8.25));
-    // Enter acts only on the button that has the focus, never through a default button.
-    button->setAutoDefault(false);
-    platform::PlaceControl(button, left, 660, 1200, 330);
-    return button;
-}
-
-} // namespace
-
 UserName::UserName(QWidget* parent, ProgramState& state)
     : FormDialog(parent, Frame::TitleBarOnly), state_(state) {
     setObjectName("UserName");
     setWindowTitle("Name");
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(palette);
+    platform::SetBackColour(this, QColor(192, 192, 192));
     // The height is taken as the part below the title bar: with the title bar counted in it, the
     // lower controls would be cut off.
     platform::PlaceWindow(this, 3150, 3045, 3150, 1170, false);
@@ -45,8 +29,12 @@ UserName::UserName(QWidget* parent, ProgramState& state)
     textName_->setText(platform::FromAnsi(state_.StudentName));
     platform::PlaceControl(textName_, 180, 180, 2805, 315);
 
-    QPushButton* save = AddButton(this, "CommandSave", "Save", 180);
-    QPushButton* cancel = AddButton(this, "CommandCancel", "Cancel", 1800);
+    QPushButton* save = platform::MakeButton(this, "CommandSave", "Save", 180, 660, 1200, 330);
+    QPushButton* cancel =
+        platform::MakeButton(this, "CommandCancel", "Cancel", 1800, 660, 1200, 330);
+    // Enter acts only on the button that has the focus, never through a default button.
+    save->setAutoDefault(false);
+    cancel->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, [this] { Save(); });
     connect(cancel, &QPushButton::clicked, this, [this] { CloseForm(); });
     setTabOrder(textName_, save);

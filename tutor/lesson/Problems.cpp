@@ -7,6 +7,7 @@
 #include "lesson/ProblemText.h"
 #include "media/RightWrong.h"
 #include "platform/Ansi.h"
+#include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/MousePointer.h"
@@ -33,13 +34,6 @@ constexpr int kCellRows = 2;
 // at 4755.
 constexpr double kClientHeightTwips = 4755;
 constexpr double kClientWidthTwips = 9375;
-
-void SetBackground(QWidget* widget, const QColor& colour) {
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-}
 
 // The panel behind the answer and move buttons, with its white line.
 class BackgroundPanel : public QWidget {
@@ -84,12 +78,10 @@ class Frame3D : public QWidget {
     QString caption_;
 };
 
+// The answer and move buttons stand in one row on the panel.
 QPushButton* AddButton(QWidget* parent, const char* name, const char* text, double left) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setFont(platform::FaceFont("MS Sans Serif", 8.25));
+    QPushButton* button = platform::MakeButton(parent, name, text, left, 3720, 1200, 330);
     button->setAutoDefault(true);
-    platform::PlaceControl(button, left, 3720, 1200, 330);
     return button;
 }
 
@@ -108,7 +100,7 @@ Problems::Problems(QWidget* parent, ProgramState& state, const Actions& actions)
     : FormDialog(parent, Frame::TitleBarOnly), state_(state), actions_(actions) {
     setObjectName("Problems");
     setWindowTitle("Problem ");
-    SetBackground(this, kWindowGrey);
+    platform::SetBackColour(this, kWindowGrey);
     picClipBar_ = QPixmap(":/art/toolbar.png");
     BuildControls();
 

@@ -1,6 +1,7 @@
 #include "media/RightWrong.h"
 
 #include "media/SoundEffects.h"
+#include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/PictureBox.h"
@@ -38,10 +39,7 @@ const char* PictureWord(int index) {
 
 RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::NoTitleBar) {
     setObjectName("RightWrong");
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kYellow);
-    setPalette(palette);
+    platform::SetBackColour(this, kYellow);
     platform::PlaceWindow(this, 3330, 3510, 3300, 1860, false);
 
     for (int i = 0; i < FeedbackPictures; ++i) {
@@ -70,10 +68,7 @@ RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::NoTitleBar) 
     labelResponse_->setFont(platform::FaceFont("MS Sans Serif", 9.75, true));
     platform::PlaceControl(labelResponse_, 1260, 450, 1815, 615);
 
-    commandOK_ = new QPushButton("OK", this);
-    commandOK_->setObjectName("CommandOK");
-    commandOK_->setFont(platform::FaceFont("MS Sans Serif", 8.25));
-    platform::PlaceControl(commandOK_, 1980, 1350, 1125, 345);
+    commandOK_ = platform::MakeButton(this, "CommandOK", "OK", 1980, 1350, 1125, 345);
     commandOK_->setDefault(true);
     connect(commandOK_, &QPushButton::clicked, this, [this] { CloseForm(); });
     commandOK_->setFocus();

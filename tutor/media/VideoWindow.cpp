@@ -1,6 +1,6 @@
 #include "media/VideoWindow.h"
 
-#include "platform/qt/Fonts.h"
+#include "platform/qt/Controls.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/MediaControl.h"
 #include "platform/qt/MousePointer.h"
@@ -22,23 +22,13 @@ constexpr double kBarHeight = 750; // buttons, and labels of up to two lines
 // Frame of a window with a caption: two borders and the title bar.
 constexpr double kFrameWidth = 120, kFrameHeight = 120 + 330;
 
-QPushButton* AddButton(QWidget* window, const char* name, const char* text) {
-    auto* button = new QPushButton(text, window);
-    button->setObjectName(name);
-    button->setFont(platform::FaceFont("MS Sans Serif", 8.25));
-    return button;
-}
-
 } // namespace
 
 VideoWindow::VideoWindow(QWidget* parent, ProgramState& state, const VideoDesign& design)
     : FormDialog(parent, Frame::TitleBarOnly), state_(state) {
     setObjectName(design.objectName);
     setWindowTitle(design.caption);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kBackground);
-    setPalette(palette);
+    platform::SetBackColour(this, kBackground);
 
     picture_ = new platform::PictureBox(this);
     picture_->setObjectName("Picture1");
@@ -56,14 +46,12 @@ VideoWindow::VideoWindow(QWidget* parent, ProgramState& state, const VideoDesign
 
     // "Exit" level with the foot of the picture, "Answer" above it.
     double buttonLeft = pictureRight + kGap + kGap;
-    commandExit_ = AddButton(this, "CommandExit", "Exit");
-    platform::PlaceControl(commandExit_, buttonLeft, pictureBottom - kButtonHeight, kButtonWidth,
-                           kButtonHeight);
+    commandExit_ = platform::MakeButton(this, "CommandExit", "Exit", buttonLeft,
+                                        pictureBottom - kButtonHeight, kButtonWidth, kButtonHeight);
     if (design.answerButton) {
-        commandAnswer_ = AddButton(this, "CommandAnswer", "Answer");
-        platform::PlaceControl(commandAnswer_, buttonLeft,
-                               pictureBottom - 2 * kButtonHeight - kButtonGap, kButtonWidth,
-                               kButtonHeight);
+        commandAnswer_ = platform::MakeButton(this, "CommandAnswer", "Answer", buttonLeft,
+                                              pictureBottom - 2 * kButtonHeight - kButtonGap,
+                                              kButtonWidth, kButtonHeight);
     }
     commandExit_->setDefault(true);
     commandExit_->setFocus();

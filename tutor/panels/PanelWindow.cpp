@@ -1,6 +1,6 @@
 #include "panels/PanelWindow.h"
 
-#include "platform/qt/Fonts.h"
+#include "platform/qt/Controls.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/MousePointer.h"
 
@@ -54,18 +54,13 @@ PanelWindow::PanelWindow(QWidget* parent, const char* caption, TwipsBox window,
                          const TextAreaDesign& text)
     : FormDialog(parent, Frame::TitleBarOnly), view_(std::make_unique<PictureBoxView>(*this)) {
     setWindowTitle(caption);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, LightGrey);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    platform::SetBackColour(this, LightGrey);
     platform::PlaceWindow(this, window.left, window.top, window.width, window.height, true);
 
-    exit_ = new QPushButton("&Exit", this);
-    exit_->setObjectName("CommandExit");
-    exit_->setFont(platform::FaceFont("MS Sans Serif", 8.25));
+    exit_ = platform::MakeButton(this, "CommandExit", "&Exit", ExitBox.left, ExitBox.top,
+                                 ExitBox.width, ExitBox.height);
     exit_->setAutoDefault(false);
     exit_->installEventFilter(this);
-    Place(exit_, ExitBox);
     connect(exit_, &QPushButton::clicked, this, &PanelWindow::CloseForm);
 
     text_ = new platform::PictureBox(this);
