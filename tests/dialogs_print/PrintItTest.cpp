@@ -1,3 +1,4 @@
+#include "ChildControl.h"
 #include "ModalDriver.h"
 #include "PrintFixtures.h"
 #include "Recorders.h"
@@ -13,15 +14,10 @@ using namespace tolmera;
 using dialogsprint::PdfText;
 using dialogsprint::PrintCourse;
 using dialogsprint::PrintTo;
+using testsupport::Child;
 namespace fs = std::filesystem;
 
 namespace {
-
-template <typename T> T* Child(QWidget* window, const char* name) {
-    T* child = window->findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
 
 // A key pressed while the control has the focus.
 void KeyOn(QWidget* window, const char* control, Qt::Key key) {

@@ -1,3 +1,4 @@
+#include "ChildControl.h"
 #include "ModalDriver.h"
 #include "Recorders.h"
 #include "TempDrives.h"
@@ -12,16 +13,11 @@
 #include <gtest/gtest.h>
 
 using namespace tolmera;
+using testsupport::Child;
 using testsupport::TempDrives;
 namespace fs = std::filesystem;
 
 namespace {
-
-template <typename T> T* Child(QWidget* window, const char* name) {
-    T* child = window->findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
 
 struct NameFixture {
     NameFixture() {

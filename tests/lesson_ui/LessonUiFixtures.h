@@ -2,8 +2,9 @@
 // Small lessons written into the temporary course directory, and helpers that drive the
 // lesson's modal windows.
 
-#include "ModalDriver.h"
+#include "ChildControl.h"
 #include "LessonBytes.h"
+#include "ModalDriver.h"
 #include "TempDrives.h"
 #include "shared/ProgramState.h"
 
@@ -20,6 +21,7 @@
 namespace lessonui {
 
 using testsupport::ANSWER;
+using testsupport::Child;
 using testsupport::LessonBytes;
 using testsupport::PROBLEM;
 
@@ -68,12 +70,6 @@ inline void OnModal(const QString& name, std::function<void(QWidget*)> action) {
         EXPECT_EQ(modal->objectName().toStdString(), name.toStdString());
         action(modal);
     });
-}
-
-template <typename T> T* Child(QWidget* window, const QString& name) {
-    T* child = window->findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name.toStdString();
-    return child;
 }
 
 // True when the picture area shows the picture at its top left corner, over the back colour,

@@ -3,6 +3,7 @@
 #include "panels/PanelActions.h"
 #include "panels/Worked.h"
 
+#include "ChildControl.h"
 #include "ModalDriver.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/MousePointer.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+using testsupport::Child;
 using tolmera::PanelWindow;
 using tolmera::ProgramState;
 
@@ -32,12 +34,6 @@ const PanelKind Panels[] = {
     {"Worked", [](ProgramState& s) { return std::make_unique<tolmera::Worked>(nullptr, s); }},
     {"Details", [](ProgramState& s) { return std::make_unique<tolmera::Details>(nullptr, s); }},
 };
-
-template <typename T> T* Child(QWidget* window, const char* name) {
-    T* child = window->findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
 
 // Whether the window is still open after the key, pressed on Exit while the window runs
 // modally; a window left open is closed with a click so the test goes on.
