@@ -1,10 +1,13 @@
 // The lesson file as the problem window reads it: the loader, then a forward scan through
 // every problem as Next walks the lesson, then a re-scan of every problem number as Previous
-// and a resumed lesson ask for, including numbers that lie outside the lesson.
+// and a resumed lesson ask for, including numbers that lie outside the lesson; then the lesson
+// started afresh and walked by a student, with everything the windows show drawn on the way.
 
 #include "FuzzDrive.h"
+#include "LessonWalk.h"
 
 #include "lesson/LessonEngine.h"
+#include "lesson/ProblemNavigation.h"
 
 #include <cstdint>
 
@@ -27,5 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     state.CurrentProblem = 30000;
     tolmera::RescanToCurrentProblem(state);
+
+    tolmera::ProgramState student;
+    student.CurrentChapter = 1;
+    student.CurrentSection = 1;
+    tolmera::NavigationButtons buttons;
+    tolmera::StartProblems(student, buttons, [] {});
+    fuzzing::WalkLesson(student, buttons);
     return 0;
 }
