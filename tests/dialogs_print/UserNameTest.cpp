@@ -1,7 +1,6 @@
 #include "ChildControl.h"
 #include "ModalDriver.h"
-#include "Recorders.h"
-#include "TempDrives.h"
+#include "UserDataFixture.h"
 #include "dialogs/DialogActions.h"
 #include "platform/FileFaults.h"
 #include "platform/RuntimeError.h"
@@ -19,13 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct NameFixture {
-    NameFixture() {
-        fs::create_directories(drives.DriveC() / "TOLMERA");
-        state.DataDirectory = "C:\\TOLMERA";
-        InstallNameAndPrintActions(actions, state);
-    }
-    fs::path File() const { return drives.DriveC() / "TOLMERA" / "TOLMERA2.DAT"; }
+struct NameFixture : dialogsprint::UserDataFixture {
+    NameFixture() { InstallNameAndPrintActions(actions, state); }
     // Opens the window from the menu's action and hands it to the step.
     void Open(std::function<void(QWidget*)> step) {
         bool shown = false;
@@ -36,9 +30,6 @@ struct NameFixture {
         tolmera::Run(actions.enterName, nullptr);
         EXPECT_TRUE(shown);
     }
-    TempDrives drives;
-    testsupport::MessageRecorder messages;
-    ProgramState state;
     Actions actions;
 };
 

@@ -1,6 +1,5 @@
 #include "dialogs/UserRecord.h"
-#include "Recorders.h"
-#include "TempDrives.h"
+#include "UserDataFixture.h"
 #include "platform/FileFaults.h"
 #include "platform/RuntimeError.h"
 
@@ -12,16 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RecordFixture {
-    RecordFixture() {
-        fs::create_directories(drives.DriveC() / "TOLMERA");
-        state.DataDirectory = "C:\\TOLMERA";
-    }
-    fs::path File() const { return drives.DriveC() / "TOLMERA" / "TOLMERA2.DAT"; }
-    TempDrives drives;
-    testsupport::MessageRecorder messages;
-    ProgramState state;
-};
+using RecordFixture = dialogsprint::UserDataFixture;
 
 TEST(UserRecordTest, FirstSaveWritesTwoEmptyLinesAndTheName) {
     RecordFixture f;
