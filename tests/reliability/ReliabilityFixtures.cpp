@@ -15,13 +15,6 @@ using tolmera::ProgramState;
 
 namespace reliability {
 
-std::string LessonBytes(const std::vector<std::string>& lines) {
-    std::string bytes = std::to_string(lines.size()) + "\r\n";
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
 std::string SmallLesson(int problems) {
     std::vector<std::string> lines{"SECTION 1: Test lesson", "INSTRUCTIONS Choose.",
                                    "EXAMPLE  An example", "DETAIL  A detail"};

@@ -3,6 +3,7 @@
 // C:\TOLMERA, every writer of the tutor with the message it gives on failure, and a data
 // directory that can be made read-only.
 
+#include "LessonBytes.h"
 #include "Recorders.h"
 #include "TempDrives.h"
 #include "shared/ProgramState.h"
@@ -14,14 +15,12 @@
 
 namespace reliability {
 
-inline const std::string PROBLEM = "\x7F";
-inline const std::string ANSWER = "\x80";
+using testsupport::ANSWER;
+using testsupport::LessonBytes;
+using testsupport::PROBLEM;
 
 // A lesson of `problems` text problems, keys cycling A to D.
 std::string SmallLesson(int problems);
-
-// The count line and the lines, each ended by CR LF.
-std::string LessonBytes(const std::vector<std::string>& lines);
 
 struct Course {
     Course();
