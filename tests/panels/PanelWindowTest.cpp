@@ -275,7 +275,8 @@ TEST(PanelWindows, TenThousandByteLinesAreDrawnWithoutFailing) {
         QElapsedTimer timer;
         timer.start();
         std::unique_ptr<PanelWindow> window = kind.make(state);
-        EXPECT_LT(timer.elapsed(), 5000);
+        // A guard against a hang, not a speed test: sanitizer builds draw this far slower.
+        EXPECT_LT(timer.elapsed(), 60000);
         EXPECT_TRUE(HasColour(window->TextArea()->Image(), QColor(Qt::black)));
     }
 }
