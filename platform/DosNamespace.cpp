@@ -141,6 +141,15 @@ ResolvedPath DosNamespace::Resolve(const std::string& dosPath) const {
     auto root = DriveRoot(parts.drive);
     if (!root)
         return {{}, ErrDeviceUnavailable};
+    // Names written as they are on the disk need one look-up for the whole path: every
+    // component then matches exactly, which is what the walk below would pick first.
+    fs::path exact = *root;
+    for (const std::string& c : parts.components)
+        exact /= AnsiToUtf8(c);
+    std::error_code ec;
+    if (!parts.components.empty() &&
+        fs::symlink_status(exact, ec).type() != fs::file_type::not_found && !ec)
+        return {exact, 0};
     if (!IsDirectory(*root))
         return {{}, ErrDiskNotReady};
     fs::path host = *root;
@@ -160,13 +169,16 @@ ResolvedPath DosNamespace::Resolve(const std::string& dosPath) const {
 }
 
 fs::path DosNamespace::HostFor(char drive, const std::string& dirInDrive) const {
-    return Resolve(std::string(1, drive) + ":" + dirInDrive).host;
+    std::string path(1, drive);
+    path += ':';
+    path += dirInDrive;
+    return Resolve(path).host;
 }
 
 void DosNamespace::SyncWorkingDirectory() {
     fs::path host = HostFor(currentDrive_, currentDirs_[currentDrive_]);
     if (host.empty() || chdir(host.c_str()) != 0) {
-        currentDirs_[currentDrive_] = "\\";
+        currentDirs_[currentDrive_].assign(1, '\\'); // not = "\\": GCC 12 warns wrongly there
         if (auto root = DriveRoot(currentDrive_))
             (void)chdir(root->c_str());
     }
