@@ -6,11 +6,8 @@
 here=$(cd "$(dirname "$0")" && pwd)
 build=$2
 mode=${3:-stage}
-if [ -z "${E2E_UNDER_XVFB:-}" ]; then
-    export E2E_UNDER_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
 source "$here/lib.sh"
+under_xvfb "$0" "$@"
 e2e_setup
 
 root="$E2E_TMP/root"

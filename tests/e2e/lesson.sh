@@ -5,11 +5,8 @@
 # save and resume files are compared byte by byte.
 here=$(cd "$(dirname "$0")" && pwd)
 built=$1
-if [ -z "${E2E_UNDER_XVFB:-}" ]; then
-    export E2E_UNDER_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
 source "$here/lib.sh"
+under_xvfb "$0" "$@"
 e2e_setup
 
 # The course: the program beside a one-lesson chapter and its help file.

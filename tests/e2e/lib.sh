@@ -1,6 +1,14 @@
 # Helpers for the end-to-end scripts: a fresh data home, the tutor under Xvfb, its window.
 set -euo pipefail
 
+# under_xvfb SCRIPT ARGS...: runs the script again inside its own Xvfb server, once.
+under_xvfb() {
+    if [ -z "${E2E_UNDER_XVFB:-}" ]; then
+        export E2E_UNDER_XVFB=1
+        exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$@"
+    fi
+}
+
 e2e_setup() {
     E2E_TMP=$(mktemp -d)
     trap 'rm -rf "$E2E_TMP"' EXIT

@@ -3,11 +3,8 @@
 # the sound setting was written.
 here=$(cd "$(dirname "$0")" && pwd)
 course=$1
-if [ -z "${E2E_UNDER_XVFB:-}" ]; then
-    export E2E_UNDER_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
 source "$here/lib.sh"
+under_xvfb "$0" "$@"
 e2e_setup
 
 cd "$course"
