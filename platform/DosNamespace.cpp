@@ -13,6 +13,10 @@ namespace fs = std::filesystem;
 namespace platform {
 namespace {
 
+// The root directory of a drive. Assigned from a string rather than from a literal, which GCC 12
+// wrongly warns about when it inlines the map's element assignment.
+const std::string RootDirectory = "\\";
+
 char UpperDrive(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
 }
@@ -178,7 +182,7 @@ fs::path DosNamespace::HostFor(char drive, const std::string& dirInDrive) const 
 void DosNamespace::SyncWorkingDirectory() {
     fs::path host = HostFor(currentDrive_, currentDirs_[currentDrive_]);
     if (host.empty() || chdir(host.c_str()) != 0) {
-        currentDirs_[currentDrive_].assign(1, '\\'); // not = "\\": GCC 12 warns wrongly there
+        currentDirs_[currentDrive_] = RootDirectory;
         if (auto root = DriveRoot(currentDrive_))
             (void)chdir(root->c_str());
     }
@@ -193,7 +197,7 @@ int DosNamespace::ChangeDrive(char letter) {
         return ErrDiskNotReady;
     currentDrive_ = drive;
     if (!currentDirs_.count(drive))
-        currentDirs_[drive] = "\\";
+        currentDirs_[drive] = RootDirectory;
     SyncWorkingDirectory();
     return 0;
 }
