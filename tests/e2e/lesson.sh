@@ -36,29 +36,58 @@ refocus() {
     focus "$1"
 }
 
-# focus_untitled: focuses the program's visible window without a caption (the feedback window
-# or the lesson prompt), once it is shown.
+# untitled_window: prints the program's visible window without a caption (the feedback window
+# or the lesson prompt), if one is shown.
+untitled_window() {
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = tolmera2 ]; then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# focus_untitled: focuses that window once it is shown.
 focus_untitled() {
-    for _ in $(seq 100); do
-        for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-            if [ "$(xdotool getwindowname "$w")" = tolmera2 ]; then
-                refocus "$w"
-                return 0
-            fi
-        done
+    for _ in $(seq 200); do
+        if w=$(untitled_window); then
+            refocus "$w"
+            return 0
+        fi
         sleep 0.05
     done
     echo "no untitled window" >&2
     return 1
 }
 
+# untitled_gone: waits until no such window is shown any more.
+untitled_gone() {
+    for _ in $(seq 200); do
+        untitled_window >/dev/null || return 0
+        sleep 0.05
+    done
+    echo "an untitled window stays open" >&2
+    return 1
+}
+
 # answer KEY: presses the key in the problem window and closes the feedback window with Enter.
+# A key sent before the window has taken the focus is lost, so it is sent again until the
+# feedback window shows.
 answer() {
-    refocus "$lesson"
-    xdotool key "$1"
+    untitled_gone
+    for _ in 1 2 3; do
+        refocus "$lesson"
+        xdotool key "$1"
+        for _ in $(seq 60); do
+            untitled_window >/dev/null && break
+            sleep 0.05
+        done
+        untitled_window >/dev/null && break
+    done
     focus_untitled
     xdotool key Return
-    sleep 0.3
+    untitled_gone
 }
 
 # leave KEYS: E&xit, then KEYS in the "Save Lesson?" prompt.
@@ -67,7 +96,8 @@ leave() {
     xdotool key alt+x
     focus_untitled
     xdotool key "$@"
-    sleep 0.5
+    untitled_gone
+    sleep 0.3
 }
 
 # open_lesson [Escape]: opens chapter 1 and its first lesson (Escape first leaves the section
@@ -113,6 +143,7 @@ expect "$DATA_DIR/RESUMET2.DAT" "$E2E_TMP/resume"
 open_lesson Escape
 focus_untitled
 xdotool key Return # Yes to "Resume Lesson?"
+untitled_gone
 lesson=$(wait_window "Section Test Lesson")
 answer d
 leave Tab Return # No
