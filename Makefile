@@ -41,11 +41,12 @@ sanitize: setup
 # Every fuzz target for FUZZ_SECONDS each, built with clang in its own directory.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-fuzz:
+# The normal build packs the course lessons that seed the lesson targets.
+fuzz: build
 	@TOLMERA_SETUP_FUZZ=1 scripts/setup
 	@cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@FUZZ_JOBS=$(JOBS) fuzz/run-all $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	@FUZZ_JOBS=$(JOBS) TOLMERA_COURSE=$(BUILD)/course fuzz/run-all $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The lesson engine and window benchmarks, then start-up and memory beside KWordQuiz.
 BENCH_BUILD ?= build-bench
