@@ -36,6 +36,13 @@ struct MainWindowFixture {
     void Catalogue(int chapter, const std::string& bytes) {
         TempDrives::WriteFile(drives.Course() / ("CHAPTER." + std::to_string(chapter)), bytes);
     }
+    // The resume file: its first line, then thirty empty answer lines.
+    void ResumeFile(const std::string& firstLine) {
+        std::string bytes = firstLine + "\r\n";
+        for (int i = 0; i < 30; ++i)
+            bytes += "\r\n";
+        TempDrives::WriteFile(drives.DriveC() / "TOLMERA" / "RESUMET2.DAT", bytes);
+    }
     void OpenWindow() {
         window.Open();
         QApplication::setActiveWindow(&window);
@@ -190,10 +197,7 @@ TEST(MainWindow, ExitAndCloseEndThroughExitProgram) {
 TEST(MainWindow, ResumeOpensTheSavedLessonWithoutMovingTheFocus) {
     MainWindowFixture f;
     f.Catalogue(4, "A\r\nB\r\nC\r\n");
-    std::string resume = " 4  2  5  30  0 \r\n";
-    for (int i = 0; i < 30; ++i)
-        resume += "\r\n";
-    TempDrives::WriteFile(f.drives.DriveC() / "TOLMERA" / "RESUMET2.DAT", resume);
+    f.ResumeFile(" 4  2  5  30  0 ");
     bool requested = false;
     int section = 0;
     f.actions.openLesson = [&](QWidget*, const std::string&) {
@@ -225,10 +229,7 @@ TEST(MainWindow, ResumeThatCannotBeMadeOpensNothingAndClearsTheRequest) {
         MainWindowFixture f;
         if (c.catalogue)
             f.Catalogue(4, "A\r\nB\r\n");
-        std::string resume = c.firstLine + "\r\n";
-        for (int i = 0; i < 30; ++i)
-            resume += "\r\n";
-        TempDrives::WriteFile(f.drives.DriveC() / "TOLMERA" / "RESUMET2.DAT", resume);
+        f.ResumeFile(c.firstLine);
         bool opened = false;
         f.actions.openLesson = [&](QWidget*, const std::string&) { opened = true; };
         f.OpenWindow();

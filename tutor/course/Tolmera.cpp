@@ -74,9 +74,8 @@ Tolmera::Tolmera(ProgramState& state, Actions& actions, std::function<void()> te
             [this] { OpenSelectedSection(); });
     BuildMenus();
 
-    platform::PlaceControl(picture1_, 390, 240, 3075, 2805);
+    // The two boxes get their place and size when the window opens.
     platform::PlaceControl(chaptersList_, 45, 60, 2955, 2670);
-    platform::PlaceControl(picture2_, 1200, 840, 6255, 1588);
     platform::PlaceControl(sectionsList_, 38, 45, 6135, 1470);
     picture2_->hide();
     picture2_->setEnabled(false);
