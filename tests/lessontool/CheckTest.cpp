@@ -173,7 +173,7 @@ TEST_F(CheckLesson, ReportsEachFaultAtItsLine) {
          Packed(Replace(Clean, "EXAMPLES:", "Line two.\nLine three.\nEXAMPLES:")),
          {{5, "the instructions block has 3 lines; the tutor keeps only 2"}}},
         {"eight example lines",
-         Packed(Replace(Clean, "DETAILS", Lines(6, "#More.") + "DETAILS")),
+         Packed(Replace(Clean, "DETAILS", Lines(6, "More.") + "DETAILS")),
          {{11, "the examples block has 8 lines; only 7 are shown"}}},
         {"ten example lines",
          Packed(Replace(Clean, "DETAILS", Lines(8, "More.") + "DETAILS")),
@@ -200,6 +200,9 @@ TEST_F(CheckLesson, ReportsEachFaultAtItsLine) {
          Packed(Replace(Clean, "A noun names", "A \xC2\xB6noun\xC2\xBB names")),
          {{6, "style code \"\xC2\xB6\" (byte 182), \"\xC2\xBB\" (byte 187) in a line that does "
               "not start with \"#\""}}},
+        {"a marked line without a style code",
+         Packed(Replace(Clean, "A) car", "#A) car")),
+         {{14, "the line is marked with \"#\" but holds no style code"}}},
         {"an em dash in a marked line",
          Packed(Replace(Clean, "busy; ", "busy \xE2\x80\x94 ")),
          {{5, "\"\xE2\x80\x94\" (byte 151) in a marked line: shown as a blank"}}},

@@ -185,9 +185,11 @@ class LessonChecker {
         const std::string& line = state_->LessonLines[i];
         bool marked = state_->LineMarked[i];
         std::string blanks, styles, controls, tokens;
+        bool styled = false;
         for (char c : line) {
             auto byte = static_cast<unsigned char>(c);
             bool style = tolmera::StyleForCode(byte).has_value();
+            styled = styled || style;
             if (byte < 32)
                 controls += (controls.empty() ? "" : ", ") + Shown(byte);
             else if (byte >= 127 && byte <= 139)
@@ -201,6 +203,9 @@ class LessonChecker {
             Add(i, "style code " + styles +
                        " in a line that does not start with \"#\": it "
                        "prints as a character");
+        // A marked line without a code is most often one whose codes were left out.
+        if (marked && !styled)
+            Add(i, "the line is marked with \"#\" but holds no style code");
         if (!blanks.empty())
             Add(i, blanks + " in a marked line: shown as a blank on screen");
         if (!controls.empty())
