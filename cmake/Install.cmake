@@ -1,6 +1,7 @@
 # Installing like a desktop program: the disc layout under lib/tolmera2 (the tutor beside its
 # course, the launcher beside the course as on the disc), links in bin, the desktop entry,
-# icons, AppStream metainfo and the lesson tool's man page; `make package` builds a .deb.
+# icons, AppStream metainfo, the man pages and the package documents; `make package` builds a
+# .deb that Debian's checker passes.
 include(GNUInstallDirs)
 set(TOLMERA_INSTALL_DIR lib/tolmera2)
 
@@ -25,7 +26,24 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/tolmera2.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/data/tolmera2.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo RENAME org.tolmera.Tolmera2.metainfo.xml)
-install(FILES ${CMAKE_SOURCE_DIR}/data/tolmera2-lesson.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Man pages and the changelog go out compressed as Debian wants them: gzip -9 without a name
+# or time stamp, so the same sources always give the same bytes.
+set(TOLMERA_DOC_DIR ${CMAKE_BINARY_DIR}/doc)
+set(compressed)
+foreach(source tolmera2.1 tolmera2-lesson.1 changelog)
+  set(output ${TOLMERA_DOC_DIR}/${source}.gz)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TOLMERA_DOC_DIR}
+    COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/data/${source} > ${output}
+    DEPENDS ${CMAKE_SOURCE_DIR}/data/${source} VERBATIM)
+  list(APPEND compressed ${output})
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${compressed})
+install(FILES ${TOLMERA_DOC_DIR}/tolmera2.1.gz ${TOLMERA_DOC_DIR}/tolmera2-lesson.1.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${TOLMERA_DOC_DIR}/changelog.gz ${CMAKE_SOURCE_DIR}/data/copyright
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
 set(art ${CMAKE_SOURCE_DIR}/tutor/resources/art)
 install(FILES ${art}/icon.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
   RENAME tolmera2.png)
@@ -42,6 +60,18 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tolmera Developers")
 set(CPACK_PACKAGE_CONTACT "Tolmera Developers <dev@tolmera.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop tutor for English usage")
+# The extended description, in lines short enough for package managers' 80 columns.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Tolmera 2 teaches English usage in eleven chapters, from nouns and
+pronouns to punctuation, sentence structure and mechanics. Each lesson
+explains a rule with examples and details, then asks multiple-choice
+problems with an instant verdict, a picture and a sound.
+
+Worked solutions say why the right answer is right. The score shows how
+a lesson went, a listing of the problems with the answers given can be
+printed, and a lesson can be left and resumed later. The package also
+holds the course author's tool, tolmera2-lesson, which checks and packs
+lessons.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -24,7 +24,8 @@ usr="$root/usr"
 for f in bin/tolmera2 bin/tolmera2-lesson lib/tolmera2/tolmera2 lib/tolmera2/CHAPTER.1 \
          lib/tolmera2/CHAPTER1.1T lib/tolmera2/t2intro.wav lib/tolmera2/TOLMERA2.HLP \
          share/applications/tolmera2.desktop share/icons/hicolor/48x48/apps/tolmera2.png \
-         share/icons/hicolor/scalable/apps/tolmera2.svg share/man/man1/tolmera2-lesson.1; do
+         share/icons/hicolor/scalable/apps/tolmera2.svg share/man/man1/tolmera2-lesson.1.gz \
+         share/man/man1/tolmera2.1.gz share/doc/tolmera2/copyright share/doc/tolmera2/changelog.gz; do
     [ -e "$usr/$f" ] || { echo "missing $f"; exit 1; }
 done
 desktop-file-validate "$usr/share/applications/tolmera2.desktop"
