@@ -1,70 +1,28 @@
 #pragma once
-// A picture area with custom coordinate units that keeps what is drawn into it: lines,
-// points and text printed at a current position, over a background colour or picture.
+// A picture area on a window: the widget that shows a kept picture image, repaints from it
+// and reports clicks.
 
-#include "platform/Picture.h"
+#include "platform/qt/PictureImage.h"
 
-#include <QFont>
-#include <QImage>
-#include <QPixmap>
 #include <QWidget>
 
 namespace platform {
 
-class PictureBox : public QWidget, public Picture, public TextSurface {
+class PictureBox : public QWidget, public PictureImage {
     Q_OBJECT
   public:
     explicit PictureBox(QWidget* parent = nullptr);
-
-    // One unit is unitWidth twips across and unitHeight twips down; (left, top) are the
-    // coordinates of the area's top-left corner.
-    void SetScale(double unitWidthTwips, double unitHeightTwips, double left = 0, double top = 0);
-    void SetBackColour(const QColor& colour);
-    void SetForeColour(const QColor& colour) { foreColour_ = colour; }
-    // A picture shown at its natural size behind the drawing; a null pixmap removes it.
-    void SetBackgroundPicture(const QPixmap& pixmap);
-    const QImage& Image() const { return image_; }
-
-    // Picture
-    void Cls() override;
-    void Line(double x1, double y1, double x2, double y2, int colour) override;
-    void PSet(double x, double y, int colour) override;
-    void SetDrawStyle(DrawStyle style) override { drawStyle_ = style; }
-    void SetAutoRedraw(bool on) override;
-
-    // TextSurface
-    void SetFont(const std::string& face, double points, bool bold, bool italic,
-                 bool underline) override;
-    void SetCurrentX(double x) override { currentX_ = x; }
-    void SetCurrentY(double y) override { currentY_ = y; }
-    double CurrentX() const override { return currentX_; }
-    double CurrentY() const override { return currentY_; }
-    void Print(const std::string& text, bool endLine) override;
-
-    // Width and height of text in the current font, in this area's units.
-    double TextWidth(const std::string& text) const;
-    double TextHeight() const;
 
   signals:
     void clicked();
 
   protected:
+    QSize AreaSize() const override { return size(); }
+    void Changed() override { update(); }
+
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
-
-  private:
-    QPointF ToPixels(double x, double y) const;
-    void EnsureImage();
-
-    QImage image_;
-    QPixmap background_;
-    QColor backColour_ = QColor(192, 192, 192);
-    QColor foreColour_ = Qt::black;
-    QFont font_;
-    DrawStyle drawStyle_ = DrawStyle::Solid;
-    double unitWidth_ = 15, unitHeight_ = 15, left_ = 0, top_ = 0;
-    double currentX_ = 0, currentY_ = 0;
 };
 
 } // namespace platform
