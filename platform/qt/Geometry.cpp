@@ -43,6 +43,10 @@ QRect TwipsRect(double left, double top, double width, double height) {
                  TwipsToPixelsY(height));
 }
 
+QRect TwipsRect(const TwipsBox& box) {
+    return TwipsRect(box.left, box.top, box.width, box.height);
+}
+
 int ScreenWidthTwips() {
     QScreen* s = Screen();
     return s ? static_cast<int>(std::lround(s->geometry().width() * TwipsPerPixelX())) : 0;
@@ -63,6 +67,10 @@ void PlaceWindow(QWidget* window, double left, double top, double width, double 
 
 void PlaceControl(QWidget* control, double left, double top, double width, double height) {
     control->setGeometry(TwipsRect(left, top, width, height));
+}
+
+void PlaceControl(QWidget* control, const TwipsBox& box) {
+    control->setGeometry(TwipsRect(box));
 }
 
 } // namespace platform

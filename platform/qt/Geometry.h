@@ -1,6 +1,8 @@
 #pragma once
 // Twips (1/1440 inch) to pixels at the screen's logical DPI: 15 twips a pixel at 96 DPI.
 
+#include "platform/TwipsBox.h"
+
 #include <QRect>
 
 class QWidget;
@@ -12,6 +14,7 @@ double TwipsPerPixelY();
 int TwipsToPixelsX(double twips);
 int TwipsToPixelsY(double twips);
 QRect TwipsRect(double left, double top, double width, double height);
+QRect TwipsRect(const TwipsBox& box);
 
 int ScreenWidthTwips();
 int ScreenHeightTwips();
@@ -23,5 +26,6 @@ void PlaceWindow(QWidget* window, double left, double top, double width, double 
 
 // Places a child control at its position and size in twips inside its container.
 void PlaceControl(QWidget* control, double left, double top, double width, double height);
+void PlaceControl(QWidget* control, const TwipsBox& box);
 
 } // namespace platform

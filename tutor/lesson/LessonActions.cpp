@@ -8,7 +8,7 @@ namespace tolmera {
 void InstallLessonActions(Actions& actions, ProgramState& state) {
     actions.openLesson = [&actions, &state](QWidget* parent, const std::string& caption) {
         Problems window(parent, state, actions);
-        window.SetProblemTextFont(12);
+        window.SetProblemTextFont(ProblemTextPoints);
         window.setWindowTitle(platform::FromAnsi(caption));
         window.exec();
     };

@@ -1,8 +1,8 @@
 #include "lesson/ProblemText.h"
 
-#include "shared/LessonText.h"
 #include "platform/Ansi.h"
 #include "platform/Messages.h"
+#include "shared/LessonText.h"
 
 #include <cmath>
 #include <exception>

@@ -3,6 +3,7 @@
 // area, which is 552 units wide and 136 units high with rows 10 units apart.
 
 #include "platform/Picture.h"
+#include "platform/TwipsBox.h"
 #include "shared/ProgramState.h"
 
 #include <string>
@@ -10,6 +11,11 @@
 namespace tolmera {
 
 inline constexpr int ShownProblemLines = 7;
+
+// ProblemTextPicture: its place on Frame3D2, its units and the size of its "LF" text.
+inline constexpr platform::TwipsBox ProblemTextBox{30, 150, 9045, 2145};
+inline constexpr double ProblemTextUnitWidthTwips = 16.37, ProblemTextUnitHeightTwips = 15.75;
+inline constexpr double ProblemTextPoints = 12;
 
 struct ProblemTextRows {
     int first = 0; // first and last of problem lines 1 to 7 that are not blank; 0 when none

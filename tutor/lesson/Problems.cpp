@@ -5,6 +5,7 @@
 #include "lesson/Answers.h"
 #include "lesson/LessonTools.h"
 #include "lesson/ProblemText.h"
+#include "lesson/ProblemTextArea.h"
 #include "media/RightWrong.h"
 #include "platform/Ansi.h"
 #include "platform/qt/Controls.h"
@@ -172,11 +173,8 @@ void Problems::BuildControls() {
     platform::PlaceControl(problemFrame, 180, 1800, 9135, 2325);
     problemTextPicture_ = new platform::PictureBox(problemFrame);
     problemTextPicture_->setObjectName("ProblemTextPicture");
-    platform::PlaceControl(problemTextPicture_, 30, 150, 9045, 2145);
-    problemTextPicture_->SetScale(16.37, 15.75);
-    problemTextPicture_->SetBackColour(QColor(192, 192, 192));
-    problemTextPicture_->SetAutoRedraw(true);
-    SetProblemTextFont(12);
+    platform::PlaceControl(problemTextPicture_, ProblemTextBox);
+    SetUpProblemTextArea(*problemTextPicture_);
 
     const double answerLefts[] = {180, 1470, 2760, 4050};
     const char* answerTexts[] = {"&A", "&B", "&C", "&D"};

@@ -3,6 +3,7 @@
 // moves between problems, the tool bar and the menu. It closes only through "E&xit".
 
 #include "lesson/ProblemNavigation.h"
+#include "lesson/ProblemText.h"
 #include "platform/qt/FormDialog.h"
 #include "shared/Actions.h"
 #include "shared/ProgramState.h"
@@ -48,7 +49,7 @@ class Problems : public platform::FormDialog {
     ProgramState& state_;
     const Actions& actions_;
     NavigationButtons buttons_;
-    double problemPoints_ = 12;
+    double problemPoints_ = ProblemTextPoints;
 
     QPixmap picClipBar_;
     QMenuBar* menuBar_ = nullptr;

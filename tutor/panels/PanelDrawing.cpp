@@ -49,10 +49,11 @@ void PrintView(PanelView& view, const Lines& lines, const Marks& marks, int firs
 
 } // namespace
 
-void ShowExamples(ProgramState& state, PanelView& view) {
+LineSpan ShowExamples(ProgramState& state, PanelView& view) {
+    LineSpan span;
     Trapped([&] {
         BlankExampleHeading(state.ExampleLines[1]);
-        const LineSpan span = FilledSpan(state.ExampleLines, ExampleShownLines);
+        span = FilledSpan(state.ExampleLines, ExampleShownLines);
         if (state.ExampleLineCount > ExampleShownLines)
             state.ExampleLineCount = ExampleShownLines;
         StartText(view);
@@ -63,6 +64,7 @@ void ShowExamples(ProgramState& state, PanelView& view) {
         if (state.GraphicExample == 1)
             DrawGraph(view, state.GraphicExampleLine);
     });
+    return span;
 }
 
 void ShowWorkedLines(const ProgramState& state, PanelView& view, int first, int last) {
@@ -88,6 +90,30 @@ LineSpan OpenWorked(const ProgramState& state) {
 LineSpan OpenDetails(ProgramState& state) {
     RemoveDetailsHeading(state.DetailLines[1]);
     return OpeningSpan(state.DetailLines, DetailShownLines);
+}
+
+LineSpan ShowWorkedOpening(const ProgramState& state, PanelView& view) {
+    const LineSpan span = OpenWorked(state);
+    ShowWorkedLines(state, view, span.first, span.last);
+    return span;
+}
+
+LineSpan ShowWorkedScrolled(const ProgramState& state, PanelView& view, int value) {
+    const LineSpan span = ScrolledSpan(value, state.WorkedLineCount);
+    ShowWorkedLines(state, view, span.first, span.last);
+    return span;
+}
+
+LineSpan ShowDetailsOpening(ProgramState& state, PanelView& view) {
+    const LineSpan span = OpenDetails(state);
+    ShowDetailLines(state, view, span.first, span.last);
+    return span;
+}
+
+LineSpan ShowDetailsScrolled(const ProgramState& state, PanelView& view, int value) {
+    const LineSpan span = ScrolledSpan(value, state.DetailLineCount);
+    ShowDetailLines(state, view, span.first, span.last);
+    return span;
 }
 
 } // namespace tolmera

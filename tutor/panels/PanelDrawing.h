@@ -25,8 +25,9 @@ class PanelView {
 };
 
 // The examples panel's opening: blanks the heading word of line 1, caps ExampleLineCount at
-// seven, and prints the filled example lines centred in seven rows, then the graph.
-void ShowExamples(ProgramState& state, PanelView& view);
+// seven, and prints the filled example lines centred in seven rows, then the graph. Returns
+// the span of lines printed.
+LineSpan ShowExamples(ProgramState& state, PanelView& view);
 
 // The worked-solution and details panels: clear the text area and print lines first to last,
 // at most fifteen; details then draws its graph.
@@ -37,5 +38,12 @@ void ShowDetailLines(const ProgramState& state, PanelView& view, int first, int 
 // word first).
 LineSpan OpenWorked(const ProgramState& state);
 LineSpan OpenDetails(ProgramState& state);
+
+// The views of the scrolling panels: the one they open with, and the one shown while the scroll
+// bar stands at value. Each returns the span it draws (fifteen lines from its first at most).
+LineSpan ShowWorkedOpening(const ProgramState& state, PanelView& view);
+LineSpan ShowWorkedScrolled(const ProgramState& state, PanelView& view, int value);
+LineSpan ShowDetailsOpening(ProgramState& state, PanelView& view);
+LineSpan ShowDetailsScrolled(const ProgramState& state, PanelView& view, int value);
 
 } // namespace tolmera

@@ -1,5 +1,6 @@
 #include "panels/PanelWindow.h"
 
+#include "panels/PanelAreas.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/MousePointer.h"
@@ -14,16 +15,9 @@ namespace {
 const QColor LightGrey(192, 192, 192);
 const QColor DarkGrey(128, 128, 128);
 
-constexpr TwipsBox ExitBox{180, 180, 1200, 330};
-constexpr TwipsBox ScrollBarBox{9150, 690, 255, 4105};
+constexpr platform::TwipsBox ExitBox{180, 180, 1200, 330};
+constexpr platform::TwipsBox ScrollBarBox{9150, 690, 255, 4105};
 constexpr double RuleTop = 660, RuleBottom = 670, RuleWidth = 9525;
-
-// The graph box's units: it spans about 0 to 136 across and 53 to 133 down.
-constexpr double GraphUnitWidthTwips = 16.42, GraphUnitHeightTwips = 15.94, GraphTop = 53;
-
-void Place(QWidget* control, TwipsBox box) {
-    platform::PlaceControl(control, box.left, box.top, box.width, box.height);
-}
 
 bool ClosesPanel(const QKeyEvent& key) {
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
@@ -50,11 +44,11 @@ class PanelWindow::PictureBoxView : public PanelView {
     PanelWindow& window_;
 };
 
-PanelWindow::PanelWindow(QWidget* parent, const char* caption, TwipsBox window,
-                         const TextAreaDesign& text)
+PanelWindow::PanelWindow(QWidget* parent, const PanelDesign& design)
     : FormDialog(parent, Frame::TitleBarOnly), view_(std::make_unique<PictureBoxView>(*this)) {
-    setWindowTitle(caption);
+    setWindowTitle(design.caption);
     platform::SetBackColour(this, LightGrey);
+    const platform::TwipsBox& window = design.window;
     platform::PlaceWindow(this, window.left, window.top, window.width, window.height, true);
 
     exit_ = platform::MakeButton(this, "CommandExit", "&Exit", ExitBox.left, ExitBox.top,
@@ -64,12 +58,9 @@ PanelWindow::PanelWindow(QWidget* parent, const char* caption, TwipsBox window,
     connect(exit_, &QPushButton::clicked, this, &PanelWindow::CloseForm);
 
     text_ = new platform::PictureBox(this);
-    text_->setObjectName(text.name);
-    Place(text_, text.box);
-    text_->SetScale(text.unitWidthTwips, text.unitHeightTwips);
-    text_->SetBackColour(LightGrey);
-    text_->SetForeColour(Qt::black);
-    text_->SetFont(text.openingFace, PanelTextPoints, false, false, false);
+    text_->setObjectName(design.text.name);
+    platform::PlaceControl(text_, design.text.box);
+    SetUpTextArea(*text_, design.text);
     // The text area never keeps the focus; a click hands it back to Exit.
     connect(text_, &platform::PictureBox::clicked, exit_, [this] { exit_->setFocus(); });
 }
@@ -80,12 +71,13 @@ PanelView& PanelWindow::View() {
     return *view_;
 }
 
-void PanelWindow::AddGraphBox(QWidget* parent, TwipsBox box) {
+void PanelWindow::AddGraphBox(const PanelDesign& design) {
+    QWidget* parent =
+        design.graphPlace == GraphPlace::InTextArea ? static_cast<QWidget*>(text_) : this;
     graph_ = new platform::PictureBox(parent);
     graph_->setObjectName("GraphPicture");
-    Place(graph_, box);
-    graph_->SetScale(GraphUnitWidthTwips, GraphUnitHeightTwips, 0, GraphTop);
-    graph_->SetBackColour(LightGrey);
+    platform::PlaceControl(graph_, design.graph);
+    SetUpGraphBox(*graph_);
     graph_->hide();
     graph_->setEnabled(false);
 }
@@ -93,7 +85,7 @@ void PanelWindow::AddGraphBox(QWidget* parent, TwipsBox box) {
 QScrollBar* PanelWindow::AddScrollBar(const ScrollSetup& setup) {
     auto* bar = new QScrollBar(Qt::Vertical, this);
     bar->setObjectName("VScroll1");
-    Place(bar, ScrollBarBox);
+    platform::PlaceControl(bar, ScrollBarBox);
     bar->setFocusPolicy(Qt::StrongFocus);
     bar->setRange(setup.minimum, setup.maximum);
     bar->setValue(setup.value);

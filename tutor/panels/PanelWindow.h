@@ -2,6 +2,7 @@
 // The design the three study panels share: a grey window with an Exit button, an etched rule
 // below it and a text area that keeps what is printed into it.
 
+#include "panels/PanelDesign.h"
 #include "panels/PanelDrawing.h"
 #include "platform/qt/FormDialog.h"
 #include "platform/qt/PictureBox.h"
@@ -12,21 +13,10 @@
 
 namespace tolmera {
 
-struct TwipsBox {
-    double left, top, width, height;
-};
-
-struct TextAreaDesign {
-    const char* name;
-    TwipsBox box;
-    double unitWidthTwips, unitHeightTwips;
-    const char* openingFace;
-};
-
 class PanelWindow : public platform::FormDialog {
     Q_OBJECT
   public:
-    PanelWindow(QWidget* parent, const char* caption, TwipsBox window, const TextAreaDesign& text);
+    PanelWindow(QWidget* parent, const PanelDesign& design);
     ~PanelWindow() override;
 
     QPushButton* ExitButton() const { return exit_; }
@@ -34,8 +24,8 @@ class PanelWindow : public platform::FormDialog {
     platform::PictureBox* GraphBox() const { return graph_; }
 
   protected:
-    // The graph box, hidden until a graph is drawn, on the given parent at the given place.
-    void AddGraphBox(QWidget* parent, TwipsBox box);
+    // The graph box of the design, hidden until a graph is drawn.
+    void AddGraphBox(const PanelDesign& design);
     // VScroll1 at its place, set up for the panel's line count.
     QScrollBar* AddScrollBar(const ScrollSetup& setup);
     // Ends the opening: the client area holds every control, the focus is on Exit and the

@@ -1,0 +1,33 @@
+#include "panels/PanelAreas.h"
+
+#include "panels/PanelDrawing.h"
+#include "platform/qt/Geometry.h"
+
+namespace tolmera {
+namespace {
+
+const QColor LightGrey(192, 192, 192);
+
+} // namespace
+
+void SetUpTextArea(platform::PictureImage& area, const TextAreaDesign& design) {
+    area.SetScale(design.unitWidthTwips, design.unitHeightTwips);
+    area.SetBackColour(LightGrey);
+    area.SetForeColour(Qt::black);
+    area.SetFont(design.openingFace, PanelTextPoints, false, false, false);
+}
+
+void SetUpGraphBox(platform::PictureImage& box) {
+    box.SetScale(GraphUnitWidthTwips, GraphUnitHeightTwips, 0, GraphTop);
+    box.SetBackColour(LightGrey);
+}
+
+QPoint GraphOnTextArea(const PanelDesign& design) {
+    QPoint at = platform::TwipsRect(design.graph).topLeft();
+    // Both boxes are placed on the window's client area, each rounded to pixels on its own.
+    if (design.graphPlace == GraphPlace::OnWindow)
+        at -= platform::TwipsRect(design.text.box).topLeft();
+    return at;
+}
+
+} // namespace tolmera
