@@ -9,7 +9,7 @@ class QWidget;
 
 namespace platform {
 
-// Fills the widget's background with the colour.
+// Fills the widget with the colour under all it draws; its palette stays the application's.
 void SetBackColour(QWidget* widget, const QColor& colour);
 
 // A command button in the "MS Sans Serif" face, placed in twips on its parent. Whether it is a

@@ -45,8 +45,9 @@ Tolmera::Tolmera(ProgramState& state, Actions& actions, std::function<void()> te
     setObjectName("Tolmera");
     setWindowTitle("Tolmera 2  ");
     setWindowIcon(QIcon(":/art/icon.png"));
+    const QColor blue(0, 0, 255);
     auto* client = new QWidget(this);
-    platform::SetBackColour(client, QColor(0, 0, 255));
+    platform::SetBackColour(client, blue);
     setCentralWidget(client);
 
     image1_ = new QLabel(client);
@@ -57,13 +58,13 @@ Tolmera::Tolmera(ProgramState& state, Actions& actions, std::function<void()> te
 
     picture1_ = new QFrame(client);
     picture1_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    picture1_->setAutoFillBackground(true);
+    platform::SetBackColour(picture1_, blue);
     chaptersList_ = MakeList(picture1_);
     chaptersList_->setObjectName("ChaptersList");
 
     picture2_ = new QFrame(client);
     picture2_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    picture2_->setAutoFillBackground(true);
+    platform::SetBackColour(picture2_, blue);
     sectionsList_ = MakeList(picture2_);
     sectionsList_->setObjectName("SectionsList");
 

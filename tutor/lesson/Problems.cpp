@@ -50,7 +50,8 @@ class BackgroundPanel : public QWidget {
     }
 };
 
-// A 3-D frame: an etched border with its caption standing on the top edge.
+// A 3-D frame: an etched border with its caption standing on the top edge, over the window's
+// back colour.
 class Frame3D : public QWidget {
   public:
     Frame3D(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
@@ -70,7 +71,7 @@ class Frame3D : public QWidget {
         if (caption_.isEmpty())
             return;
         QRect text(8, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
-        painter.fillRect(text, palette().color(QPalette::Window));
+        painter.fillRect(text, kWindowGrey);
         painter.setPen(Qt::black);
         painter.drawText(text, Qt::AlignCenter, caption_);
     }
