@@ -3,6 +3,7 @@
 #include "FuzzDrive.h"
 
 #include "dialogs/UserRecord.h"
+#include "platform/Ansi.h"
 
 #include <cstdint>
 
@@ -12,5 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     state.DataDirectory = fuzzing::DataDirectory;
     tolmera::LoadUserRecord(state);
     tolmera::SaveUserRecord(state);
+    // The name as the box shows it, saved again without an edit, shows the same.
+    std::string shown = platform::AnsiWholeToUtf8(state.StudentName);
+    if (platform::AnsiWholeToUtf8(platform::Utf8ToAnsiWhole(shown)) != shown)
+        __builtin_trap();
     return 0;
 }

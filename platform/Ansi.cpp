@@ -27,6 +27,75 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+void AppendAnsiByte(std::string& out, unsigned char c) {
+    char32_t cp = AnsiCodePoint(c);
+    // The five undefined bytes keep their value as C1 controls, so nothing is lost.
+    AppendUtf8(out, cp == 0 && c != 0 ? char32_t(c) : cp);
+}
+
+// Reads the code point at utf8[i] and moves i past it; false (i moved by one) when the bytes
+// there are not UTF-8.
+bool NextCodePoint(const std::string& utf8, size_t& i, char32_t& cp) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    size_t len = c < 0x80             ? 1
+                 : (c & 0xE0) == 0xC0 ? 2
+                 : (c & 0xF0) == 0xE0 ? 3
+                 : (c & 0xF8) == 0xF0 ? 4
+                                      : 0;
+    if (len == 0 || i + len > utf8.size()) {
+        ++i;
+        return false;
+    }
+    cp = len == 1 ? c : c & (0x7F >> len);
+    for (size_t k = 1; k < len; ++k) {
+        unsigned char cc = static_cast<unsigned char>(utf8[i + k]);
+        if ((cc & 0xC0) != 0x80) {
+            ++i;
+            return false;
+        }
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    i += len;
+    return true;
+}
+
+// The Windows-1252 byte of a code point, with the five undefined bytes kept as the C1
+// controls AnsiToUtf8 makes of them; -1 for every other character.
+int ByteOrUndefined(char32_t cp) {
+    int byte = AnsiByteFor(cp);
+    if (byte < 0 && cp >= 0x80 && cp <= 0x9F)
+        byte = static_cast<int>(cp);
+    return byte;
+}
+
+// The escape of text kept whole: 0x90, which no Windows-1252 character has, and a UTF-16 unit
+// in four upper-case hex digits.
+constexpr char32_t kEscape = 0x90;
+constexpr size_t kEscapeSize = 5;
+
+void AppendEscape(std::string& out, char32_t unit) {
+    static const char digits[] = "0123456789ABCDEF";
+    out += static_cast<char>(kEscape);
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out += digits[(unit >> shift) & 0xF];
+}
+
+// The UTF-16 unit of an escape at text[i] as Utf8ToAnsiWhole writes it, or 0 when there is
+// none: a unit it would write as a byte of its own is no escape of its.
+char32_t ReadEscape(const std::string& text, size_t i) {
+    if (i + kEscapeSize > text.size() || static_cast<unsigned char>(text[i]) != kEscape)
+        return 0;
+    char32_t unit = 0;
+    for (size_t k = 1; k < kEscapeSize; ++k) {
+        char c = text[i + k];
+        int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (digit < 0)
+            return 0;
+        unit = (unit << 4) | static_cast<char32_t>(digit);
+    }
+    return unit != kEscape && ByteOrUndefined(unit) >= 0 ? 0 : unit;
+}
+
 } // namespace
 
 char32_t AnsiCodePoint(unsigned char byte) {
@@ -47,11 +116,8 @@ int AnsiByteFor(char32_t cp) {
 std::string AnsiToUtf8(const std::string& ansi) {
     std::string out;
     out.reserve(ansi.size());
-    for (unsigned char c : ansi) {
-        char32_t cp = AnsiCodePoint(c);
-        // The five undefined bytes keep their value as C1 controls, so nothing is lost.
-        AppendUtf8(out, cp == 0 && c != 0 ? char32_t(c) : cp);
-    }
+    for (unsigned char c : ansi)
+        AppendAnsiByte(out, c);
     return out;
 }
 
@@ -59,49 +125,62 @@ std::string Utf8ToAnsi(const std::string& utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
         char32_t cp;
-        size_t len;
-        if (c < 0x80) {
-            cp = c;
-            len = 1;
-        } else if ((c & 0xE0) == 0xC0) {
-            cp = c & 0x1F;
-            len = 2;
-        } else if ((c & 0xF0) == 0xE0) {
-            cp = c & 0x0F;
-            len = 3;
-        } else if ((c & 0xF8) == 0xF0) {
-            cp = c & 0x07;
-            len = 4;
-        } else {
+        if (!NextCodePoint(utf8, i, cp)) {
             out += '?';
-            ++i;
             continue;
         }
-        if (i + len > utf8.size()) {
-            out += '?';
-            break;
-        }
-        bool valid = true;
-        for (size_t k = 1; k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(utf8[i + k]);
-            if ((cc & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!valid) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        i += len;
-        int byte = AnsiByteFor(cp);
-        if (byte < 0 && cp >= 0x80 && cp <= 0x9F)
-            byte = static_cast<int>(cp); // the undefined bytes, as AnsiToUtf8 wrote them
+        int byte = ByteOrUndefined(cp);
         out += byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    return out;
+}
+
+std::string Utf8ToAnsiWhole(const std::string& utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp;
+        if (!NextCodePoint(utf8, i, cp)) {
+            out += '?';
+            continue;
+        }
+        int byte = cp == kEscape ? -1 : ByteOrUndefined(cp);
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) {
+            out += '?'; // no character: decoded from bytes that are not sound UTF-8
+        } else if (byte >= 0) {
+            out += static_cast<char>(byte);
+        } else if (cp < 0x10000) {
+            AppendEscape(out, cp);
+        } else {
+            AppendEscape(out, 0xD800 + ((cp - 0x10000) >> 10));
+            AppendEscape(out, 0xDC00 + ((cp - 0x10000) & 0x3FF));
+        }
+    }
+    return out;
+}
+
+std::string AnsiWholeToUtf8(const std::string& ansi) {
+    if (ansi.find(static_cast<char>(kEscape)) == std::string::npos)
+        return AnsiToUtf8(ansi);
+    std::string out;
+    out.reserve(ansi.size());
+    for (size_t i = 0; i < ansi.size();) {
+        char32_t cp = ReadEscape(ansi, i);
+        if (cp >= 0xD800 && cp < 0xDC00) {
+            char32_t low = ReadEscape(ansi, i + kEscapeSize);
+            if (low >= 0xDC00 && low < 0xE000) {
+                AppendUtf8(out, 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00));
+                i += 2 * kEscapeSize;
+                continue;
+            }
+        } else if (cp != 0 && (cp < 0xD800 || cp >= 0xE000)) {
+            AppendUtf8(out, cp);
+            i += kEscapeSize;
+            continue;
+        }
+        // Not an escape: the byte as AnsiToUtf8 shows it.
+        AppendAnsiByte(out, static_cast<unsigned char>(ansi[i++]));
     }
     return out;
 }

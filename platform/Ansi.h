@@ -11,6 +11,15 @@ std::string AnsiToUtf8(const std::string& ansi);
 // Characters without a Windows-1252 byte become "?".
 std::string Utf8ToAnsi(const std::string& utf8);
 
+// Text kept whole in Windows-1252 bytes. What Windows-1252 holds is written as Utf8ToAnsi
+// writes it; every other character becomes the byte 0x90 and its UTF-16 unit in four
+// upper-case hex digits (two such escapes beyond U+FFFF). 0x90 is one of the bytes Windows-1252
+// leaves undefined, so no text of the character set holds an escape.
+std::string Utf8ToAnsiWhole(const std::string& utf8);
+
+// AnsiToUtf8, with the escapes of Utf8ToAnsiWhole read back as their characters.
+std::string AnsiWholeToUtf8(const std::string& ansi);
+
 // The Unicode code point of a Windows-1252 byte (0 for the five undefined bytes).
 char32_t AnsiCodePoint(unsigned char byte);
 

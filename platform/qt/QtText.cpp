@@ -5,11 +5,11 @@
 namespace platform {
 
 QString FromAnsi(const std::string& ansi) {
-    return QString::fromStdString(AnsiToUtf8(ansi));
+    return QString::fromStdString(AnsiWholeToUtf8(ansi));
 }
 
 std::string ToAnsi(const QString& text) {
-    return Utf8ToAnsi(text.toStdString());
+    return Utf8ToAnsiWhole(text.toStdString());
 }
 
 } // namespace platform

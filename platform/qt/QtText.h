@@ -1,5 +1,7 @@
 #pragma once
-// The Qt boundary of the Windows-1252 strings.
+// The Qt boundary of the Windows-1252 strings. Text typed into the program is kept whole: what
+// the character set lacks travels as the escapes of Utf8ToAnsiWhole, and is shown again as the
+// characters typed.
 
 #include <QString>
 #include <string>

@@ -1,7 +1,9 @@
 #include "ChildControl.h"
 #include "ModalDriver.h"
+#include "PrintFixtures.h"
 #include "UserDataFixture.h"
 #include "dialogs/DialogActions.h"
+#include "dialogs/PrintIt.h"
 #include "platform/FileFaults.h"
 #include "platform/RuntimeError.h"
 
@@ -36,7 +38,12 @@ struct NameFixture : dialogsprint::UserDataFixture {
 void TypeName(QLineEdit* text, const QString& name) {
     text->selectAll();
     QTest::keyClick(text, Qt::Key_Delete);
-    QTest::keyClicks(text, name);
+    // Key by key, each with the character it types, as a keyboard layout sends letters that
+    // have no key code of their own.
+    for (QChar c : name) {
+        QTest::sendKeyEvent(QTest::Press, text, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, text, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 TEST(UserNameTest, SavesOnAClickOrOnEnterWhileSaveHasTheFocus) {
@@ -125,6 +132,49 @@ TEST(UserNameTest, AFailedSaveKeepsTheNewNameForThisRun) {
     EXPECT_EQ(f.messages.shown[0].text, "Permission denied");
     EXPECT_EQ(f.state.StudentName, "Bo");
     EXPECT_EQ(TempDrives::ReadFile(f.File()), "\r\n\r\nAnn\r\n");
+}
+
+// A name is typed, saved, read at the next start, shown in the box and printed as it was typed;
+// one the Windows character set holds is stored in its bytes, as it always was.
+TEST(UserNameTest, ANameIsKeptWholeFromTheBoxToThePrintedListing) {
+    const struct {
+        const char* typed;
+        std::string stored;
+    } names[] = {
+        {"Ay\u015Fe \u0130nci Gr\u00F6\u00DFe", "Ay\x90"
+                                                "015Fe \x90"
+                                                "0130nci Gr\xF6\xDF"
+                                                "e"},
+        {"Ren\u00E9e O\u2019Brien \u2013 M\u00FCller", "Ren\xE9"
+                                                       "e O\x92"
+                                                       "Brien \x96 M\xFCller"},
+    };
+    for (const auto& name : names) {
+        const QString typed = QString::fromUtf8(name.typed);
+        NameFixture f;
+        f.Open([&](QWidget* window) {
+            TypeName(Child<QLineEdit>(window, "TextName"), typed);
+            QTest::mouseClick(Child<QPushButton>(window, "CommandSave"), Qt::LeftButton);
+        });
+        EXPECT_EQ(TempDrives::ReadFile(f.File()), "\r\n\r\n" + name.stored + "\r\n");
+
+        NameFixture next; // the next start, on the same record
+        TempDrives::WriteFile(next.File(), TempDrives::ReadFile(f.File()));
+        next.actions.loadUserRecord();
+        next.Open([&](QWidget* window) {
+            EXPECT_EQ(Child<QLineEdit>(window, "TextName")->text().toStdString(), name.typed);
+            QTest::mouseClick(Child<QPushButton>(window, "CommandCancel"), Qt::LeftButton);
+        });
+
+        dialogsprint::PrintCourse course;
+        course.state.StudentName = next.state.StudentName;
+        fs::path pdf = course.drives.Root() / "listing.pdf";
+        dialogsprint::PrintTo to(pdf);
+        PrintListing(course.state, true);
+        EXPECT_NE(dialogsprint::PdfText(pdf).find("NAME: " + typed.toStdString()),
+                  std::string::npos)
+            << dialogsprint::PdfText(pdf);
+    }
 }
 
 } // namespace
