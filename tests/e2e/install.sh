@@ -37,9 +37,8 @@ cd "$E2E_TMP"
 pid=$!
 win=$(wait_window "Tolmera 2")
 focus "$win"
-xdotool key Down Return
-sleep 0.5
-xdotool key F3
+xdotool key Down Return F3
 wait_exit $pid || { cat "$E2E_TMP/stderr"; exit 1; }
-[ -f "$DATA_DIR/T2SOUND.DAT" ] || { echo "no sound setting written"; exit 1; }
+printf -- '-1 \r\n' >"$E2E_TMP/sound"
+wait_file_bytes "$DATA_DIR/T2SOUND.DAT" "$E2E_TMP/sound"
 echo "installed ($mode) tutor started from another directory and ended with F3"

@@ -48,70 +48,43 @@ untitled_window() {
     return 1
 }
 
-# focus_untitled: focuses that window once it is shown.
-focus_untitled() {
-    for _ in $(seq 200); do
-        if w=$(untitled_window); then
-            refocus "$w"
-            return 0
-        fi
-        sleep 0.05
-    done
-    echo "no untitled window" >&2
-    return 1
-}
-
-# untitled_gone: waits until no such window is shown any more.
-untitled_gone() {
-    for _ in $(seq 200); do
-        untitled_window >/dev/null || return 0
-        sleep 0.05
-    done
-    echo "an untitled window stays open" >&2
-    return 1
+# wait_untitled: waits for that window, focuses it and prints its id.
+wait_untitled() {
+    local w
+    w=$(wait_output untitled_window) || { echo "no untitled window" >&2; return 1; }
+    refocus "$w"
+    echo "$w"
 }
 
 # answer KEY: presses the key in the problem window and closes the feedback window with Enter.
-# A key sent before the window has taken the focus is lost, so it is sent again until the
-# feedback window shows.
 answer() {
-    untitled_gone
-    for _ in 1 2 3; do
-        refocus "$lesson"
-        xdotool key "$1"
-        for _ in $(seq 60); do
-            untitled_window >/dev/null && break
-            sleep 0.05
-        done
-        untitled_window >/dev/null && break
-    done
-    focus_untitled
+    local feedback
+    refocus "$lesson"
+    xdotool key "$1"
+    feedback=$(wait_untitled)
     xdotool key Return
-    untitled_gone
+    wait_gone "$feedback"
 }
 
-# leave KEYS: E&xit, then KEYS in the "Save Lesson?" prompt.
+# leave KEYS: E&xit, then KEYS in the "Save Lesson?" prompt; waits until the window is closed.
 leave() {
+    local prompt
     refocus "$lesson"
     xdotool key alt+x
-    focus_untitled
+    prompt=$(wait_untitled)
     xdotool key "$@"
-    untitled_gone
-    sleep 0.3
+    wait_gone "$prompt"
+    wait_gone "$lesson"
 }
 
 # open_lesson [Escape]: opens chapter 1 and its first lesson (Escape first leaves the section
-# list that has the focus after a lesson).
+# list that has the focus after a lesson). The main window handles the keys in their order.
 open_lesson() {
     refocus "$main"
-    if [ $# -gt 0 ]; then
-        xdotool key "$1"
-        sleep 0.3
-    fi
-    xdotool key Return
-    sleep 0.5
-    xdotool key Down Return
+    xdotool key "$@" Return Down Return
 }
+
+blank_answers() { for _ in $(seq "$1"); do printf '\r\n'; done; }
 
 cd "$course"
 ./tolmera2 2>"$E2E_TMP/stderr" &
@@ -124,32 +97,24 @@ answer b
 answer c
 leave Return # Yes
 
-blank_answers() { for _ in $(seq "$1"); do printf '\r\n'; done; }
-expect() { # file, expected bytes (from printf)
-    if ! cmp -s "$1" "$2"; then
-        echo "$(basename "$1") differs:"
-        od -c "$1" | head -5
-        echo "expected:"
-        od -c "$2" | head -5
-        exit 1
-    fi
-}
 { printf ' 2  16  0 \r\nB\r\nC\r\n'; blank_answers 28; } >"$E2E_TMP/save"
 { printf ' 1  1  2  16  0 \r\nB\r\nC\r\n'; blank_answers 28; } >"$E2E_TMP/resume"
-expect "$DATA_DIR/LESST21.1" "$E2E_TMP/save"
-expect "$DATA_DIR/RESUMET2.DAT" "$E2E_TMP/resume"
+wait_file_bytes "$DATA_DIR/LESST21.1" "$E2E_TMP/save"
+wait_file_bytes "$DATA_DIR/RESUMET2.DAT" "$E2E_TMP/resume"
 
 # Again: "Resume Lesson?" Yes continues at problem 2 with the saved answers.
 open_lesson Escape
-focus_untitled
+prompt=$(wait_untitled)
 xdotool key Return # Yes to "Resume Lesson?"
-untitled_gone
+wait_gone "$prompt"
 lesson=$(wait_window "Section Test Lesson")
 answer d
 leave Tab Return # No
 { printf ' 1  1  2  16  0 \r\nB\r\nD\r\n'; blank_answers 28; } >"$E2E_TMP/resume"
-expect "$DATA_DIR/LESST21.1" "$E2E_TMP/save"
-expect "$DATA_DIR/RESUMET2.DAT" "$E2E_TMP/resume"
+# The save file would be written before the resume file: once the resume file holds the new
+# answers, the save file must still hold the old ones.
+wait_file_bytes "$DATA_DIR/RESUMET2.DAT" "$E2E_TMP/resume"
+cmp -s "$DATA_DIR/LESST21.1" "$E2E_TMP/save" || { echo "LESST21.1 changed without Yes"; exit 1; }
 
 focus "$main"
 xdotool key F3

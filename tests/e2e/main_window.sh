@@ -12,14 +12,9 @@ cd "$course"
 pid=$!
 win=$(wait_window "Tolmera 2")
 focus "$win"
-xdotool key Down Down Return
-sleep 0.5
-xdotool key Escape
-xdotool key F3
-wait_exit $pid
-status=$?
-[ $status -eq 0 ] || { echo "tutor ended with $status"; cat "$E2E_TMP/stderr"; exit 1; }
-expected=$(printf -- '-1 \r\n' | od -c)
-actual=$(od -c "$DATA_DIR/T2SOUND.DAT")
-[ "$expected" = "$actual" ] || { echo "sound setting: $actual"; exit 1; }
-echo "main window opened, chapter shown, F3 ended the program, setting saved"
+# The program handles the keys in the order they were sent, so F3 comes after the chapter.
+xdotool key Down Down Return Escape F3
+wait_exit $pid || { echo "tutor ended with $?"; cat "$E2E_TMP/stderr"; exit 1; }
+printf -- '-1 \r\n' >"$E2E_TMP/sound"
+wait_file_bytes "$DATA_DIR/T2SOUND.DAT" "$E2E_TMP/sound"
+echo "main window opened, a chapter opened, F3 ended the program, setting saved"

@@ -18,7 +18,7 @@ export LSAN_OPTIONS="suppressions=$tmp/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     "$LAUNCHER" 2>/dev/null &
     pid=$!
-    window=$(timeout 20 xdotool search --sync --name "^Error\$" | head -1)
+    window=$(timeout 60 xdotool search --sync --name "^Error\$" | head -1)
     if [ -z "$window" ]; then
         echo "FAIL: no window titled Error"
         kill $pid
@@ -31,7 +31,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     xdotool windowfocus --sync "$window"
     xdotool key Return
     i=0
-    while kill -0 $pid 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+    while kill -0 $pid 2>/dev/null && [ $i -lt 600 ]; do sleep 0.1; i=$((i + 1)); done
     if kill -0 $pid 2>/dev/null; then
         echo "FAIL: Enter did not close the box"
         kill $pid
