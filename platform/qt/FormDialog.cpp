@@ -4,15 +4,11 @@
 
 namespace platform {
 
-FormDialog::FormDialog(QWidget* parent, Frame frame)
-    : QDialog(parent), controlBox_(frame == Frame::TitleBarWithClose) {
+FormDialog::FormDialog(QWidget* parent, Frame frame) : QDialog(parent) {
+    frame_.caption = frame != Frame::FixedNoCaption;
+    frame_.sizable = frame == Frame::Sizable;
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
-    if (frame == Frame::NoTitleBar)
-        flags |= Qt::FramelessWindowHint;
-    else
-        flags |= Qt::WindowTitleHint;
-    if (controlBox_)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    flags |= frame_.caption ? Qt::WindowTitleHint : Qt::FramelessWindowHint;
     setWindowFlags(flags);
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -24,16 +20,44 @@ void FormDialog::CloseForm() {
         close();
 }
 
+void FormDialog::SetCloseAction(std::function<void()> action, Escape escape) {
+    closeAction_ = std::move(action);
+    escapeCloses_ = escape == Escape::Closes;
+}
+
 void FormDialog::closeEvent(QCloseEvent* event) {
-    if (controlBox_ || closingByCode_)
+    if (closingByCode_) {
         QDialog::closeEvent(event);
-    else
-        event->ignore();
+        return;
+    }
+    // The window closes through its button's own code, which may ask a question first; that
+    // runs once the request has been answered, and a second request meanwhile adds nothing.
+    event->ignore();
+    if (!closeAction_ || closeRequested_)
+        return;
+    closeRequested_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            closeRequested_ = false;
+            if (!closingByCode_ && isVisible())
+                closeAction_();
+        },
+        Qt::QueuedConnection);
 }
 
 void FormDialog::reject() {
-    if (controlBox_ || closingByCode_)
+    // Escape, by way of QDialog.
+    if (closingByCode_)
         QDialog::reject();
+    else if (escapeCloses_ && closeAction_)
+        closeAction_();
+}
+
+void FormDialog::showEvent(QShowEvent* event) {
+    closingByCode_ = false;
+    QDialog::showEvent(event);
+    ApplyWindowFrame(this, frame_);
 }
 
 } // namespace platform

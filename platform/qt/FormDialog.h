@@ -1,27 +1,41 @@
 #pragma once
-// A window of the tutor's own: created afresh when opened, and, when it has no control box,
-// closed only by its own code (Esc, Alt+F4 and close requests from outside are ignored).
+// A window of the tutor's own: created afresh when opened, with the frame its design gives it.
+// None of these windows has a control box; a close request that comes all the same (a close
+// box the window manager draws whatever the hints say, Alt+F4, WM_DELETE_WINDOW) does what the
+// window's own button does, and so does Escape where the window says so.
+
+#include "platform/qt/WindowFrame.h"
 
 #include <QDialog>
+#include <functional>
 
 namespace platform {
 
 class FormDialog : public QDialog {
     Q_OBJECT
   public:
-    enum class Frame { TitleBarWithClose, TitleBarOnly, NoTitleBar };
+    enum class Frame { Sizable, Fixed, FixedNoCaption };
+    enum class Escape { Closes, Ignored };
     FormDialog(QWidget* parent, Frame frame);
 
     // Closes the window as its own buttons do.
     void CloseForm();
 
+    // What a close request from outside does: the action of the window's own button (OK,
+    // Exit, Cancel). It runs from the event loop, after the request has been answered.
+    void SetCloseAction(std::function<void()> action, Escape escape);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    void showEvent(QShowEvent* event) override;
 
   private:
-    bool controlBox_;
+    WindowFrame frame_;
+    std::function<void()> closeAction_;
+    bool escapeCloses_ = false;
     bool closingByCode_ = false;
+    bool closeRequested_ = false;
 };
 
 } // namespace platform

@@ -59,6 +59,12 @@ TEST(PrintItTest, KeysAndButtonsPrintOrCancel) {
         {"click on Cancel", click("Command2"), false, false},
         {"c on the Print button", key("Command1", Qt::Key_C), false, false},
         {"c on an option button", key("Option3D1_0", Qt::Key_C), false, false},
+        {"Escape on an option button", key("Option3D1_1", Qt::Key_Escape), false, false},
+        {"This Problem, a close request", thisProblemThen([](QWidget* window) {
+             window->close();
+             QApplication::processEvents();
+         }),
+         false, false},
     };
     for (const PrintDialogCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,12 +85,10 @@ TEST(PrintItTest, KeysAndButtonsPrintOrCancel) {
             for (const char* control : {"Frame3D1", "Command1", "Command2"})
                 EXPECT_TRUE(window->rect().contains(Child<QWidget>(window, control)->geometry()))
                     << control << " is cut off";
-            // No control menu: Escape, close requests and other keys leave it open.
+            // Other keys leave it open.
             EXPECT_EQ(window->focusWidget(), Child<QWidget>(window, "Command1"));
-            KeyOn(window, "Option3D1_1", Qt::Key_Escape);
             KeyOn(window, "Option3D1_1", Qt::Key_Return);
             KeyOn(window, "Command1", Qt::Key_X);
-            window->close();
             EXPECT_TRUE(window->isVisible());
             EXPECT_FALSE(fs::exists(pdf));
             c.act(window);

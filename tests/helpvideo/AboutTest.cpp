@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,26 @@ TEST(AboutBox, ModelessCentredWithTheTextsAndTheRunningSystem) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(open.isNull());
     EXPECT_TRUE(OpenAboutBoxes().empty());
+}
+
+TEST(AboutBox, EscapeAndACloseRequestAreOK) {
+    const std::function<void(QWidget*)> closes[] = {
+        [](QWidget* box) { QTest::keyClick(box->focusWidget(), Qt::Key_Escape); },
+        [](QWidget* box) {
+            box->close();
+            QApplication::processEvents();
+        },
+    };
+    for (const auto& close : closes) {
+        QPointer<AboutBox> open;
+        ShowAboutBox(open);
+        ASSERT_FALSE(open.isNull());
+        QApplication::setActiveWindow(open);
+        close(open);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(open.isNull());
+        EXPECT_TRUE(OpenAboutBoxes().empty());
+    }
 }
 
 TEST(HelpVideoAboutActions, MenuActionsReachTheirWindows) {

@@ -163,7 +163,7 @@ TEST(RightWrongTest, RandomFeedbackStaysWithinItsSets) {
     }
 }
 
-TEST(RightWrongTest, SpaceClosesAndThreePicturesCarryTheirWord) {
+TEST(RightWrongTest, SpaceOrACloseRequestClosesAndThreePicturesCarryTheirWord) {
     RightWrong window(nullptr);
     std::map<int, std::string> words;
     for (int i = 0; i < FeedbackPictures; ++i) {
@@ -178,9 +178,14 @@ TEST(RightWrongTest, SpaceClosesAndThreePicturesCarryTheirWord) {
     OnModal("RightWrong", [](QWidget* modal) {
         QTest::keyClick(modal->focusWidget(), Qt::Key_A);
         EXPECT_TRUE(modal->isVisible());
-        modal->close();
-        EXPECT_TRUE(modal->isVisible());
         QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
+        EXPECT_FALSE(modal->isVisible());
+    });
+    window.exec();
+    // A close request, from the window manager, is OK.
+    OnModal("RightWrong", [](QWidget* modal) {
+        modal->close();
+        QApplication::processEvents();
         EXPECT_FALSE(modal->isVisible());
     });
     window.exec();

@@ -1,5 +1,6 @@
 #include "LessonUiFixtures.h"
 #include "Recorders.h"
+#include "WaitFor.h"
 #include "lesson/LessonActions.h"
 #include "lesson/Problems.h"
 #include "platform/qt/PictureBox.h"
@@ -193,14 +194,12 @@ TEST(ProblemsWindowTest, PageKeysAndButtonsMoveBetweenProblems) {
     });
 }
 
-TEST(ProblemsWindowTest, OnlyExitClosesTheWindow) {
+TEST(ProblemsWindowTest, EscapeLeavesTheWindowOpenAndExitClosesIt) {
     LessonCourse course(LessonWithKeys("BC"));
     Actions actions;
     bool stayedOpen = false, closedByExit = false;
     RunLesson(course, actions, [&](Problems* window) {
         QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
-        QTest::keyClick(window->focusWidget(), Qt::Key_F4, Qt::AltModifier);
-        window->close();
         QApplication::processEvents();
         stayedOpen = window->isVisible();
         window->findChild<QAction*>("mnuOptions6")->trigger();
@@ -211,6 +210,32 @@ TEST(ProblemsWindowTest, OnlyExitClosesTheWindow) {
     // No answer changed: no question, and the resume file is written all the same.
     EXPECT_TRUE(std::filesystem::exists(course.DataFile("RESUMET2.DAT")));
     EXPECT_FALSE(std::filesystem::exists(course.DataFile("LESST21.1")));
+}
+
+TEST(ProblemsWindowTest, ACloseRequestLeavesAsExitDoesWithItsQuestion) {
+    for (bool save : {true, false}) {
+        SCOPED_TRACE(save ? "Yes" : "No");
+        LessonCourse course(LessonWithKeys("BC"));
+        Actions actions;
+        std::string question;
+        bool closed = false;
+        RunLesson(course, actions, [&](Problems* window) {
+            EXPECT_FALSE(AnswerFeedback([&] { ClickButton(window, "CommandANSWERKey0"); }));
+            testsupport::WhenModalNamed("Lesson", [&](QWidget* prompt) {
+                question = Child<QLabel>(prompt, "LabelLesson")->text().toStdString();
+                ClickButton(prompt, save ? "CommandYes" : "CommandNo");
+            });
+            window->close();
+            // The request is answered at once; the window's own way out follows.
+            EXPECT_TRUE(window->isVisible());
+            closed = testsupport::WaitFor([window] { return !window->isVisible(); });
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(question, "Save Lesson?");
+        EXPECT_EQ(std::filesystem::exists(course.DataFile("LESST21.1")), save);
+        EXPECT_TRUE(std::filesystem::exists(course.DataFile("RESUMET2.DAT")));
+        EXPECT_EQ(course.state.StudentAnswers[1], "A");
+    }
 }
 
 // Answers "Save Lesson?" (or "Resume Lesson?") with Yes or No.

@@ -12,17 +12,28 @@ using lessonui::OnModal;
 
 namespace {
 
+// Each of the ways out that stand for OK.
+const std::function<void(QWidget*)> kScoreCloses[] = {
+    [](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_Return); },
+    [](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_Escape); },
+    [](QWidget* window) {
+        window->close();
+        QApplication::processEvents();
+    },
+};
+
 struct ScoreCase {
     std::string answers; // one letter per problem, '-' for none
     std::string keys;
     std::string right, wrong, percent;
+    int close; // index into kScoreCloses
 };
 
 TEST(ScoreTest, ShowsRightWrongAndWholePercentOfThoseAnswered) {
     const ScoreCase cases[] = {
-        {"----------", "ABCDABCDAB", "0", "0", "0%"},
-        {"ABD-------", "ABCDABCDAB", "2", "1", "66%"},
-        {"ABCD", "ABCD", "4", "0", "100%"},
+        {"----------", "ABCDABCDAB", "0", "0", "0%", 0},
+        {"ABD-------", "ABCDABCDAB", "2", "1", "66%", 1},
+        {"ABCD", "ABCD", "4", "0", "100%", 2},
     };
     for (const ScoreCase& c : cases) {
         ProgramState state;
@@ -45,11 +56,9 @@ TEST(ScoreTest, ShowsRightWrongAndWholePercentOfThoseAnswered) {
             EXPECT_TRUE(
                 lessonui::ShowsPicture(Child<platform::PictureBox>(window, "ScorePicture")->Image(),
                                        QImage(":/art/scoresign.png")));
-            // No control menu: Escape and close requests leave it open.
-            QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
-            window->close();
+            QTest::keyClick(window->focusWidget(), Qt::Key_X);
             EXPECT_TRUE(window->isVisible());
-            QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+            kScoreCloses[c.close](window);
             EXPECT_FALSE(window->isVisible());
         });
         ShowScore(state, nullptr);
@@ -96,6 +105,19 @@ TEST(LessonPromptTest, AsksItsQuestionAndReturnsTheAnswer) {
         ShowLessonPrompt(state, nullptr);
         EXPECT_EQ(state.LessonPromptAnswer, c.answer) << c.button << " " << c.key;
     }
+}
+
+TEST(LessonPromptTest, ACloseRequestAnswersNo) {
+    ProgramState state;
+    state.LessonPromptMode = 1;
+    state.LessonPromptAnswer = 1;
+    OnModal("Lesson", [](QWidget* window) {
+        window->close();
+        QApplication::processEvents();
+        EXPECT_FALSE(window->isVisible());
+    });
+    ShowLessonPrompt(state, nullptr);
+    EXPECT_EQ(state.LessonPromptAnswer, 0);
 }
 
 } // namespace

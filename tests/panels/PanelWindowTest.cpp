@@ -35,14 +35,15 @@ const PanelKind Panels[] = {
     {"Details", [](ProgramState& s) { return std::make_unique<tolmera::Details>(nullptr, s); }},
 };
 
-// Whether the window is still open after the key, pressed on Exit while the window runs
-// modally; a window left open is closed with a click so the test goes on.
+// Whether the window closes after the key, pressed on Exit while the window runs modally; a
+// window left open is closed with a click so the test goes on.
 bool ClosesOnKey(const PanelKind& kind, std::function<void(QWidget*)> press) {
     ProgramState state;
     std::unique_ptr<PanelWindow> window = kind.make(state);
     bool stillOpen = false;
     testsupport::WhenModal([&](QWidget* modal) {
         press(modal->findChild<QWidget*>("CommandExit"));
+        // A close request's action is posted; handling the posted events runs it.
         QApplication::processEvents();
         stillOpen = modal->isVisible();
         if (stillOpen)
@@ -80,7 +81,7 @@ int FirstInkRow(const QImage& image) {
 
 } // namespace
 
-TEST(PanelWindows, ExitClosesOnClickEnterAndE) {
+TEST(PanelWindows, ExitClosesOnClickEnterEAndEscapeAndACloseRequestDoesTheSame) {
     for (const PanelKind& kind : Panels) {
         SCOPED_TRACE(kind.name);
         EXPECT_TRUE(
@@ -92,12 +93,13 @@ TEST(PanelWindows, ExitClosesOnClickEnterAndE) {
             EXPECT_TRUE(ClosesOnKey(kind, [letter](QWidget* exit) {
                 QTest::keyClicks(exit, letter);
             })) << letter;
-        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_X, Qt::Key_Q})
+        EXPECT_TRUE(
+            ClosesOnKey(kind, [](QWidget* exit) { QTest::keyClick(exit, Qt::Key_Escape); }));
+        for (Qt::Key key : {Qt::Key_X, Qt::Key_Q})
             EXPECT_FALSE(ClosesOnKey(kind, [key](QWidget* exit) { QTest::keyClick(exit, key); }))
                 << key;
-        EXPECT_FALSE(ClosesOnKey(kind, [](QWidget* exit) {
-            QTest::keyClick(exit, Qt::Key_F4, Qt::AltModifier);
-        })) << "no control menu";
+        EXPECT_TRUE(ClosesOnKey(kind, [](QWidget* exit) { exit->window()->close(); }))
+            << "close request";
     }
 }
 

@@ -28,7 +28,7 @@ QString Lines(const std::string& crlfText) {
 
 } // namespace
 
-AboutBox::AboutBox(QWidget* parent) : FormDialog(parent, Frame::TitleBarOnly) {
+AboutBox::AboutBox(QWidget* parent) : FormDialog(parent, Frame::Fixed) {
     setObjectName("AboutBox");
     setWindowTitle("About Tolmera 2");
     platform::SetBackColour(this, kBackground);
@@ -36,7 +36,6 @@ AboutBox::AboutBox(QWidget* parent) : FormDialog(parent, Frame::TitleBarOnly) {
     platform::PlaceWindow(this, (platform::ScreenWidthTwips() - kWidth) / 2,
                           (platform::ScreenHeightTwips() - kShownHeight) / 2, kWidth, kShownHeight,
                           true);
-    setFixedSize(size());
 
     // The icon never takes the focus, so it stays with OK.
     auto* icon = new platform::PictureBox(this);
@@ -69,6 +68,7 @@ AboutBox::AboutBox(QWidget* parent) : FormDialog(parent, Frame::TitleBarOnly) {
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, [this] { CloseForm(); });
+    SetCloseAction([ok] { ok->click(); }, Escape::Closes);
 }
 
 QLabel* AboutBox::AddLabel(const char* name, const QString& text, double left, double top,

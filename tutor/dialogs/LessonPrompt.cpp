@@ -12,7 +12,7 @@
 
 namespace tolmera {
 Lesson::Lesson(QWidget* parent, ProgramState& state)
-    : FormDialog(parent, Frame::NoTitleBar), state_(state) {
+    : FormDialog(parent, Frame::FixedNoCaption), state_(state) {
     setObjectName("Lesson");
     platform::SetBackColour(this, QColor(192, 192, 192));
     platform::PlaceWindow(this, 3420, 2790, 3195, 1470, false);
@@ -42,6 +42,8 @@ Lesson::Lesson(QWidget* parent, ProgramState& state)
         state_.LessonPromptAnswer = 0;
         CloseForm();
     });
+    // A close request answers nothing, which the caller reads as No.
+    SetCloseAction([no] { no->click(); }, Escape::Ignored);
 }
 
 void Lesson::showEvent(QShowEvent* event) {

@@ -29,7 +29,7 @@ QRadioButton* AddOption(QWidget* frame, const char* name, const char* text, doub
 } // namespace
 
 PrintIt::PrintIt(QWidget* parent, const ProgramState& state)
-    : FormDialog(parent, Frame::TitleBarOnly), state_(state) {
+    : FormDialog(parent, Frame::Fixed), state_(state) {
     setObjectName("PrintIt");
     setWindowTitle("Print Problem(s)");
     platform::SetBackColour(this, QColor(192, 192, 192));
@@ -51,6 +51,7 @@ PrintIt::PrintIt(QWidget* parent, const ProgramState& state)
     cancel->setAutoDefault(false);
     connect(print, &QPushButton::clicked, this, [this] { PrintAndClose(); });
     connect(cancel, &QPushButton::clicked, this, [this] { CloseForm(); });
+    SetCloseAction([cancel] { cancel->click(); }, Escape::Closes);
 
     all->setChecked(true);
     print->setFocus();

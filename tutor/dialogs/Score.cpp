@@ -25,8 +25,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, double 
 
 } // namespace
 
-Score::Score(QWidget* parent, const ScoreFigures& figures)
-    : FormDialog(parent, Frame::TitleBarOnly) {
+Score::Score(QWidget* parent, const ScoreFigures& figures) : FormDialog(parent, Frame::Fixed) {
     setObjectName("Score");
     setWindowTitle("Score");
     platform::SetBackColour(this, QColor(192, 192, 192));
@@ -56,6 +55,7 @@ Score::Score(QWidget* parent, const ScoreFigures& figures)
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, [this] { CloseForm(); });
+    SetCloseAction([ok] { ok->click(); }, Escape::Closes);
 }
 
 void Score::showEvent(QShowEvent* event) {

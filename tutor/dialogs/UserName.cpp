@@ -13,7 +13,7 @@
 
 namespace tolmera {
 UserName::UserName(QWidget* parent, ProgramState& state)
-    : FormDialog(parent, Frame::TitleBarOnly), state_(state) {
+    : FormDialog(parent, Frame::Fixed), state_(state) {
     setObjectName("UserName");
     setWindowTitle("Name");
     platform::SetBackColour(this, QColor(192, 192, 192));

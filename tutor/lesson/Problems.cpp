@@ -99,7 +99,7 @@ int ChoiceOfText(const QString& text) {
 } // namespace
 
 Problems::Problems(QWidget* parent, ProgramState& state, const Actions& actions)
-    : FormDialog(parent, Frame::TitleBarOnly), state_(state), actions_(actions) {
+    : FormDialog(parent, Frame::Sizable), state_(state), actions_(actions) {
     setObjectName("Problems");
     setWindowTitle("Problem ");
     platform::SetBackColour(this, kWindowGrey);
@@ -115,6 +115,8 @@ Problems::Problems(QWidget* parent, ProgramState& state, const Actions& actions)
     ApplyButtons();
     ShowProblem();
     answerKey_[0]->setFocus();
+    // The window closes only as "E&xit" closes it, with its question.
+    SetCloseAction([this] { LessonToolAction(ToolExit); }, Escape::Ignored);
 }
 
 void Problems::BuildControls() {

@@ -37,7 +37,7 @@ const char* PictureWord(int index) {
 
 } // namespace
 
-RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::NoTitleBar) {
+RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::FixedNoCaption) {
     setObjectName("RightWrong");
     platform::SetBackColour(this, kYellow);
     platform::PlaceWindow(this, 3330, 3510, 3300, 1860, false);
@@ -71,6 +71,8 @@ RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::NoTitleBar) 
     commandOK_ = platform::MakeButton(this, "CommandOK", "OK", 1980, 1350, 1125, 345);
     commandOK_->setDefault(true);
     connect(commandOK_, &QPushButton::clicked, this, [this] { CloseForm(); });
+    // Escape leaves the verdict on the screen; only a close request stands for OK.
+    SetCloseAction([this] { commandOK_->click(); }, Escape::Ignored);
     commandOK_->setFocus();
 }
 

@@ -25,7 +25,7 @@ constexpr double kFrameWidth = 120, kFrameHeight = 120 + 330;
 } // namespace
 
 VideoWindow::VideoWindow(QWidget* parent, ProgramState& state, const VideoDesign& design)
-    : FormDialog(parent, Frame::TitleBarOnly), state_(state) {
+    : FormDialog(parent, Frame::Fixed), state_(state) {
     setObjectName(design.objectName);
     setWindowTitle(design.caption);
     platform::SetBackColour(this, kBackground);
@@ -60,11 +60,12 @@ VideoWindow::VideoWindow(QWidget* parent, ProgramState& state, const VideoDesign
     double clientHeight = pictureBottom + kGap + kBarHeight + kGap;
     platform::PlaceWindow(this, design.left, design.top, clientWidth + kFrameWidth,
                           clientHeight + kFrameHeight, true);
-    setFixedSize(size());
 
     connect(media_, &platform::MediaControl::playClicked, this, &VideoWindow::RemoveStill);
     // However the window closes, the device closes with it.
     connect(this, &QDialog::finished, media_, &platform::MediaControl::Close);
+    // "Exit" is the window's own way out, whatever each window connects to it.
+    SetCloseAction([this] { commandExit_->click(); }, Escape::Closes);
 }
 
 void VideoWindow::OpenVideo() {

@@ -45,7 +45,7 @@ class PanelWindow::PictureBoxView : public PanelView {
 };
 
 PanelWindow::PanelWindow(QWidget* parent, const PanelDesign& design)
-    : FormDialog(parent, Frame::TitleBarOnly), view_(std::make_unique<PictureBoxView>(*this)) {
+    : FormDialog(parent, Frame::Sizable), view_(std::make_unique<PictureBoxView>(*this)) {
     setWindowTitle(design.caption);
     platform::SetBackColour(this, LightGrey);
     const platform::TwipsBox& window = design.window;
@@ -56,6 +56,7 @@ PanelWindow::PanelWindow(QWidget* parent, const PanelDesign& design)
     exit_->setAutoDefault(false);
     exit_->installEventFilter(this);
     connect(exit_, &QPushButton::clicked, this, &PanelWindow::CloseForm);
+    SetCloseAction([this] { exit_->click(); }, Escape::Closes);
 
     text_ = new platform::PictureBox(this);
     text_->setObjectName(design.text.name);
