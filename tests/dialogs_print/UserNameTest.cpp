@@ -7,6 +7,7 @@
 #include "platform/FileFaults.h"
 #include "platform/RuntimeError.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -46,7 +47,7 @@ void TypeName(QLineEdit* text, const QString& name) {
     }
 }
 
-TEST(UserNameTest, SavesOnAClickOrOnEnterWhileSaveHasTheFocus) {
+TEST(UserNameTest, SavesOnAClickOnEnterOnSaveAndOnEnterInTheNameBox) {
     const std::function<void(QWidget*)> saves[] = {
         [](QWidget* window) {
             QTest::mouseClick(Child<QPushButton>(window, "CommandSave"), Qt::LeftButton);
@@ -56,6 +57,10 @@ TEST(UserNameTest, SavesOnAClickOrOnEnterWhileSaveHasTheFocus) {
             EXPECT_EQ(window->focusWidget(), Child<QWidget>(window, "CommandSave"));
             QTest::keyClick(window->focusWidget(), Qt::Key_Return);
         },
+        [](QWidget* window) {
+            QTest::keyClick(Child<QWidget>(window, "TextName"), Qt::Key_Return);
+        },
+        [](QWidget* window) { QTest::keyClick(Child<QWidget>(window, "TextName"), Qt::Key_Enter); },
     };
     for (const auto& save : saves) {
         NameFixture f;
@@ -69,16 +74,6 @@ TEST(UserNameTest, SavesOnAClickOrOnEnterWhileSaveHasTheFocus) {
             EXPECT_EQ(text->text(), "");
             EXPECT_EQ(window->focusWidget(), text);
             TypeName(text, "Smith, Ann");
-            // Enter in the text box, also after the buttons had the focus, Escape and close
-            // requests do nothing.
-            Child<QWidget>(window, "CommandSave")->setFocus();
-            Child<QWidget>(window, "CommandCancel")->setFocus();
-            text->setFocus();
-            QTest::keyClick(text, Qt::Key_Return);
-            QTest::keyClick(text, Qt::Key_Enter);
-            QTest::keyClick(text, Qt::Key_Escape);
-            window->close();
-            EXPECT_TRUE(window->isVisible());
             EXPECT_FALSE(fs::exists(f.File()));
             save(window);
             EXPECT_FALSE(window->isVisible());
@@ -103,17 +98,60 @@ TEST(UserNameTest, OpensWithTheRecordedNameAndTakesThirtyCharacters) {
     EXPECT_EQ(TempDrives::ReadFile(f.File()), "one\r\ntwo\r\n" + std::string(30, 'x') + "\r\n");
 }
 
-TEST(UserNameTest, CancelLeavesNameAndFileUnchanged) {
+TEST(UserNameTest, CancelEscapeAndACloseRequestLeaveNameAndFileUnchanged) {
+    const std::function<void(QWidget*)> cancels[] = {
+        [](QWidget* window) {
+            QTest::mouseClick(Child<QPushButton>(window, "CommandCancel"), Qt::LeftButton);
+        },
+        [](QWidget* window) {
+            QTest::keyClick(Child<QWidget>(window, "TextName"), Qt::Key_Escape);
+        },
+        [](QWidget* window) {
+            window->close();
+            QApplication::processEvents();
+        },
+    };
+    for (const auto& cancel : cancels) {
+        NameFixture f;
+        TempDrives::WriteFile(f.File(), "one\r\ntwo\r\nAnn\r\n");
+        f.actions.loadUserRecord();
+        f.Open([&](QWidget* window) {
+            TypeName(Child<QLineEdit>(window, "TextName"), "Someone else");
+            cancel(window);
+            EXPECT_FALSE(window->isVisible());
+        });
+        EXPECT_EQ(f.state.StudentName, "Ann");
+        EXPECT_EQ(TempDrives::ReadFile(f.File()), "one\r\ntwo\r\nAnn\r\n");
+    }
+}
+
+TEST(UserNameTest, AStoredNameLongerThanThirtyIsKeptWholeAndTypingStopsAtThirty) {
+    const std::string stored(40, 'n');
     NameFixture f;
-    TempDrives::WriteFile(f.File(), "one\r\ntwo\r\nAnn\r\n");
+    TempDrives::WriteFile(f.File(), "\r\n\r\n" + stored + "\r\n");
     f.actions.loadUserRecord();
     f.Open([&](QWidget* window) {
-        TypeName(Child<QLineEdit>(window, "TextName"), "Someone else");
-        QTest::mouseClick(Child<QPushButton>(window, "CommandCancel"), Qt::LeftButton);
-        EXPECT_FALSE(window->isVisible());
+        auto* text = Child<QLineEdit>(window, "TextName");
+        EXPECT_EQ(text->text().toStdString(), stored);
+        // At its end the box takes nothing more; shortened, it still stops at 30.
+        text->end(false);
+        QTest::keyClicks(text, "xy");
+        EXPECT_EQ(text->text().toStdString(), stored);
+        QTest::keyClick(text, Qt::Key_Backspace);
+        QTest::keyClicks(text, "x");
+        EXPECT_EQ(text->text().toStdString(), std::string(39, 'n'));
+        QTest::mouseClick(Child<QPushButton>(window, "CommandSave"), Qt::LeftButton);
     });
-    EXPECT_EQ(f.state.StudentName, "Ann");
-    EXPECT_EQ(TempDrives::ReadFile(f.File()), "one\r\ntwo\r\nAnn\r\n");
+    EXPECT_EQ(TempDrives::ReadFile(f.File()), "\r\n\r\n" + std::string(39, 'n') + "\r\n");
+
+    NameFixture unedited;
+    TempDrives::WriteFile(unedited.File(), "\r\n\r\n" + stored + "\r\n");
+    unedited.actions.loadUserRecord();
+    unedited.Open([&](QWidget* window) {
+        QTest::mouseClick(Child<QPushButton>(window, "CommandSave"), Qt::LeftButton);
+    });
+    EXPECT_EQ(unedited.state.StudentName, stored);
+    EXPECT_EQ(TempDrives::ReadFile(unedited.File()), "\r\n\r\n" + stored + "\r\n");
 }
 
 TEST(UserNameTest, AFailedSaveKeepsTheNewNameForThisRun) {

@@ -10,8 +10,15 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 namespace tolmera {
+namespace {
+
+constexpr int kTypedLength = 30;
+
+} // namespace
+
 UserName::UserName(QWidget* parent, ProgramState& state)
     : FormDialog(parent, Frame::Fixed), state_(state) {
     setObjectName("UserName");
@@ -25,8 +32,13 @@ UserName::UserName(QWidget* parent, ProgramState& state)
     textName_->setObjectName("TextName");
     textName_->setFont(platform::FaceFont("MS Sans Serif", 8.25));
     textName_->setFrame(false);
-    textName_->setMaxLength(30);
+    // Typing stops at 30 characters; a longer stored name is shown and kept whole, and the
+    // limit closes in on it as it is edited.
     textName_->setText(platform::FromAnsi(state_.StudentName));
+    textName_->setMaxLength(std::max<int>(kTypedLength, textName_->text().size()));
+    connect(textName_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        textName_->setMaxLength(std::max<int>(kTypedLength, text.size()));
+    });
     platform::PlaceControl(textName_, 180, 180, 2805, 315);
 
     QPushButton* save = platform::MakeButton(this, "CommandSave", "Save", 180, 660, 1200, 330);
@@ -37,6 +49,7 @@ UserName::UserName(QWidget* parent, ProgramState& state)
     cancel->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, [this] { Save(); });
     connect(cancel, &QPushButton::clicked, this, [this] { CloseForm(); });
+    SetCloseAction([cancel] { cancel->click(); }, Escape::Closes);
     setTabOrder(textName_, save);
     setTabOrder(save, cancel);
     textName_->setFocus();
@@ -50,7 +63,10 @@ void UserName::Save() {
 
 void UserName::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+        // Enter in the name box saves, as "Save" does; on a button it is that button's click.
+        if (focusWidget() == textName_)
+            Save();
+        else if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
             button->click();
         return;
     }
