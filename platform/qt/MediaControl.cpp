@@ -3,9 +3,11 @@
 #include "platform/DosNamespace.h"
 #include "platform/qt/Fonts.h"
 
+#include <QApplication>
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMediaDevices>
 #include <QMediaPlayer>
@@ -14,6 +16,7 @@
 #include <QUrl>
 #include <QVideoWidget>
 #include <filesystem>
+#include <utility>
 
 namespace platform {
 
@@ -63,7 +66,9 @@ QToolButton* MediaControl::AddButton(int column, const char* label, int standard
     button->setToolTip(label);
     button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardIcon)));
     button->setIconSize(QSize(14, 14));
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab in the bar's order and pressed with Enter or Space, as with the mouse.
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->installEventFilter(this);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setFixedHeight(22);
     // The label beneath its button wraps when the bar is narrow.
@@ -151,12 +156,38 @@ qint64 MediaControl::Position() const {
     return player_->position();
 }
 
+bool MediaControl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        int key = static_cast<QKeyEvent*>(event)->key();
+        auto* button = qobject_cast<QToolButton*>(watched);
+        if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void MediaControl::UpdateButtons() {
     bool playing = IsPlaying();
-    rewindButton_->setEnabled(open_);
-    playButton_->setEnabled(open_ && !playing);
-    pauseButton_->setEnabled(playing);
-    stopButton_->setEnabled(playing);
+    const std::pair<QToolButton*, bool> states[] = {{rewindButton_, open_},
+                                                    {playButton_, open_ && !playing},
+                                                    {pauseButton_, playing},
+                                                    {stopButton_, playing}};
+    // A button that goes grey under the keyboard focus hands it to the one that takes its
+    // part: play to pause, pause and stop to play.
+    QToolButton* counterpart = playing ? pauseButton_ : playButton_;
+    QWidget* focus = QApplication::focusWidget();
+    for (auto [button, enabled] : states)
+        if (enabled)
+            button->setEnabled(true);
+    for (auto [button, enabled] : states) {
+        if (enabled)
+            continue;
+        if (button == focus && counterpart->isEnabled())
+            counterpart->setFocus(Qt::OtherFocusReason);
+        button->setEnabled(false);
+    }
 }
 
 } // namespace platform

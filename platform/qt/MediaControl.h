@@ -44,6 +44,9 @@ class MediaControl : public QWidget {
     // The play button was pressed; the device plays once the handlers have run.
     void playClicked();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     QToolButton* AddButton(int column, const char* label, int standardIcon);
     void UpdateButtons();

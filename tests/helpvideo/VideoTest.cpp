@@ -2,6 +2,7 @@
 #include "ModalDriver.h"
 #include "Recorders.h"
 #include "TempDrives.h"
+#include "WaitFor.h"
 #include "media/Video1.h"
 #include "media/Video3.h"
 #include "media/VideoNames.h"
@@ -19,14 +20,9 @@
 
 using namespace tolmera;
 using testsupport::TempDrives;
+using testsupport::WaitFor;
 
 namespace {
-
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
-    for (int waited = 0; waited < timeoutMs && !condition(); waited += 20)
-        QTest::qWait(20);
-    return condition();
-}
 
 // The still picture is what the picture area shows: compare its middle.
 bool ShowsStillOf(const VideoWindow* window, const char* resource) {
@@ -232,4 +228,85 @@ TEST_F(VideoTest, SolutionWindowDestroyedWhilePlayingLeavesNothingBehind) {
     delete window;
     QTest::qWait(100);
     EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(VideoTest, ASecondAnswerLeavesOneSolutionWindow) {
+    CopyVideos(10);
+    for (int answer = 0; answer < 2; ++answer) {
+        testsupport::WhenModal(
+            [](QWidget* modal) { static_cast<Video1*>(modal)->AnswerButton()->click(); });
+        ShowApplicationProblemVideo(state, nullptr, 10);
+    }
+    DeleteClosedWindows();
+    int solutions = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        solutions += qobject_cast<Video*>(w) != nullptr;
+    EXPECT_EQ(solutions, 1);
+    QPointer<Video> solution = OpenSolutionWindow();
+    ASSERT_NE(solution, nullptr);
+    EXPECT_TRUE(solution->ShowsStill());
+    EXPECT_TRUE(solution->Media()->IsOpen());
+    solution->ExitButton()->click();
+    DeleteClosedWindows();
+    EXPECT_TRUE(solution.isNull());
+}
+
+TEST_F(VideoTest, TheMediaBarIsWorkedWithTabEnterAndSpace) {
+    CopyVideos(10);
+    testsupport::WhenModal([&](QWidget* modal) {
+        auto* window = static_cast<VideoWindow*>(modal);
+        platform::MediaControl* media = window->Media();
+        auto* rewind = window->findChild<QToolButton*>("RewindVideo");
+        auto* play = window->findChild<QToolButton*>("PlayVideo");
+        QApplication::setActiveWindow(window);
+        // From Exit, Tab goes round to the bar's first button, then on in the bar's order;
+        // pause and stop are grey while nothing plays.
+        EXPECT_EQ(QApplication::focusWidget(), window->ExitButton());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), rewind);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), play);
+        QTest::keyClick(play, Qt::Key_Return);
+        EXPECT_TRUE(WaitFor([&] { return media->IsPlaying(); }, 5000));
+        EXPECT_FALSE(window->ShowsStill());
+        // The focus went on to pause, which Space presses; then it is back on play.
+        auto* pause = window->findChild<QToolButton*>("Pause");
+        EXPECT_EQ(QApplication::focusWidget(), pause);
+        QTest::keyClick(pause, Qt::Key_Space);
+        EXPECT_TRUE(WaitFor([&] { return !media->IsPlaying(); }, 5000));
+        EXPECT_EQ(QApplication::focusWidget(), play);
+        window->ExitButton()->click();
+    });
+    ShowChapterIntroVideo(state, nullptr, 10);
+}
+
+TEST_F(VideoTest, EscapeAndACloseRequestAreExit) {
+    CopyVideos(10);
+    const std::function<void(QWidget*)> closes[] = {
+        [](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_Escape); },
+        [](QWidget* window) {
+            window->close();
+            QApplication::processEvents();
+        },
+    };
+    for (const auto& close : closes) {
+        testsupport::WhenModal([&](QWidget* modal) {
+            close(modal);
+            EXPECT_FALSE(modal->isVisible());
+            EXPECT_FALSE(static_cast<VideoWindow*>(modal)->Media()->IsOpen());
+        });
+        ShowChapterIntroVideo(state, nullptr, 10);
+        // Application problem: as Exit, never as Answer.
+        testsupport::WhenModal([&](QWidget* modal) { close(modal); });
+        ShowApplicationProblemVideo(state, nullptr, 10);
+        EXPECT_EQ(state.VideoFileName, "App10.avi");
+        EXPECT_EQ(OpenSolutionWindow(), nullptr);
+
+        state.VideoFileName = "AppA10.avi";
+        QPointer<Video> solution = OpenSolutionVideo(state);
+        QApplication::setActiveWindow(solution);
+        close(solution);
+        DeleteClosedWindows();
+        EXPECT_TRUE(solution.isNull());
+    }
 }

@@ -1,5 +1,6 @@
 #include "media/Video.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 namespace tolmera {
@@ -21,6 +22,10 @@ void Video::Exit() {
 }
 
 Video* OpenSolutionVideo(ProgramState& state) {
+    // The window is discarded and made afresh: an Answer while it is open leaves one window.
+    for (QWidget* open : QApplication::topLevelWidgets())
+        if (qobject_cast<Video*>(open))
+            delete open;
     auto* window = new Video(nullptr, state);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();

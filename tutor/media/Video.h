@@ -15,8 +15,8 @@ class Video : public VideoWindow {
     void Exit();
 };
 
-// Opens a Video window afresh on VideoFileName without waiting for it; it deletes itself
-// when it closes.
+// Opens a Video window afresh on VideoFileName without waiting for it, in place of one that is
+// open; it deletes itself when it closes.
 Video* OpenSolutionVideo(ProgramState& state);
 
 } // namespace tolmera
