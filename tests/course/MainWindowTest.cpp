@@ -198,11 +198,12 @@ TEST(MainWindow, ResumeOpensTheSavedLessonWithoutMovingTheFocus) {
     MainWindowFixture f;
     f.Catalogue(4, "A\r\nB\r\nC\r\n");
     f.ResumeFile(" 4  2  5  30  0 ");
-    bool requested = false;
+    bool requested = false, focusMoved = true;
     int section = 0;
     f.actions.openLesson = [&](QWidget*, const std::string&) {
         requested = f.state.ResumeRequested;
         section = f.state.CurrentSection;
+        focusMoved = f.window.SectionsList()->hasFocus();
     };
     f.OpenWindow();
     f.window.ChaptersList()->setFocus();
@@ -211,7 +212,15 @@ TEST(MainWindow, ResumeOpensTheSavedLessonWithoutMovingTheFocus) {
     EXPECT_EQ(f.window.SectionsList()->currentRow(), 2);
     EXPECT_TRUE(requested);
     EXPECT_EQ(section, 2);
-    EXPECT_FALSE(f.window.SectionsList()->hasFocus());
+    EXPECT_FALSE(focusMoved);
+    // Back from the lesson, the window is choosing an entry, as after any other lesson, also
+    // once it is activated again.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&f.window);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.window.SectionPanel()->isVisible());
+    EXPECT_TRUE(f.window.SectionsList()->hasFocus());
+    EXPECT_EQ(f.window.SectionsList()->currentRow(), 2);
 }
 
 TEST(MainWindow, ResumeThatCannotBeMadeOpensNothingAndClearsTheRequest) {

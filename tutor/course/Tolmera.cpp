@@ -8,6 +8,7 @@
 #include "platform/qt/Geometry.h"
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/WindowFrame.h"
 #include "startup/ProgramSounds.h"
 #include "startup/SoundSetting.h"
 #include "startup/StartUp.h"
@@ -91,8 +92,10 @@ void Tolmera::BuildMenus() {
     options->addAction("Enter &name", this, [this] { Run(actions_.enterName, this); });
     options->addSeparator();
     mnuExit_ = options->addAction("&Exit", this, [this] { Exit(); });
+    // F3 is this window's key: the about box and the solution video have their own, and a
+    // lesson blocks it.
     mnuExit_->setShortcut(QKeySequence(Qt::Key_F3));
-    mnuExit_->setShortcutContext(Qt::ApplicationShortcut);
+    mnuExit_->setShortcutContext(Qt::WindowShortcut);
 
     QMenu* sound = menuBar()->addMenu("&Sound");
     mnuTurnOnSounds_ = sound->addAction("Play Sounds", this, [this] { SetSounds(true); });
@@ -108,16 +111,17 @@ void Tolmera::BuildMenus() {
 }
 
 void Tolmera::Open() {
-    move(0, 0);
-    resize(platform::TwipsToPixelsX(8895), platform::TwipsToPixelsY(5880));
+    // Restored, the window stands at its own place and size; a window manager maximises it.
+    platform::PlaceWindow(this, 0, 0, 8895, 5880, true);
     platform::PlaceControl(picture2_, 1200, 840, 6255, 1588);
     platform::PlaceControl(picture1_, 390, 240, 3075, 2805);
     for (int chapter = 1; chapter <= ChapterCount; ++chapter)
         chaptersList_->addItem(platform::FromAnsi(ChapterEntry(chapter)));
     chaptersList_->setCurrentRow(0);
     // Without a window manager to maximise it, the window still covers the screen.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
+    if (!platform::WindowManagerPresent())
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            setGeometry(screen->availableGeometry());
     showMaximized();
     chaptersList_->setFocus();
     LoadSoundSetting(state_);
@@ -127,6 +131,15 @@ void Tolmera::Open() {
         PlayOpeningSound();
     state_.ResumeRequested = false;
     Run(actions_.loadUserRecord);
+}
+
+void Tolmera::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    platform::ApplyWindowFrame(this, {.caption = true,
+                                      .sizable = true,
+                                      .controlMenu = true,
+                                      .minimizeBox = true,
+                                      .maximizeBox = true});
 }
 
 void Tolmera::resizeEvent(QResizeEvent* event) {
@@ -208,6 +221,10 @@ void Tolmera::ResumeLesson() {
     sectionsList_->setCurrentRow(state_.ResumeSection);
     OpenSelectedSection();
     state_.ResumeRequested = false;
+    // Back from the lesson the window is choosing an entry, as after any other lesson; the
+    // focus left on the chapter list would shut the panel as the window is activated again.
+    if (picture2_->isVisible())
+        sectionsList_->setFocus();
 }
 
 void Tolmera::HideSectionPanel() {
