@@ -2,13 +2,11 @@
 
 #include "platform/Ansi.h"
 #include "platform/DosNamespace.h"
+#include "platform/RuntimeError.h"
+#include "platform/SequentialReader.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
@@ -53,20 +51,15 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
     return lines;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& fileName) {
+// The profile's bytes: a bare name lies in the Windows directory.
+std::optional<std::string> ReadProfile(const std::string& fileName) {
     bool bare = fileName.find_first_of("\\/:") == std::string::npos;
     auto& dos = DosNamespace::Instance();
-    std::string dosPath = bare ? dos.WindowsDirectory() + "\\" + fileName : fileName;
-    ResolvedPath resolved = dos.Resolve(dosPath);
-    std::error_code ec;
-    if (resolved.error || !fs::is_regular_file(resolved.host, ec))
+    try {
+        return ReadWholeFile(bare ? dos.WindowsDirectory() + "\\" + fileName : fileName);
+    } catch (const RuntimeError&) {
         return std::nullopt;
-    std::ifstream in(resolved.host, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    }
 }
 
 std::optional<std::string> FindValue(const std::string& bytes, const std::string& section,
@@ -99,7 +92,7 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
                                     const std::string& defaultValue, std::size_t bufferSize,
                                     const std::string& fileName) {
     std::optional<std::string> value;
-    if (auto bytes = ReadWholeFile(fileName))
+    if (auto bytes = ReadProfile(fileName))
         value = FindValue(*bytes, section, key);
     std::string result = value ? *value : defaultValue;
     if (!value) {

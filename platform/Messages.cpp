@@ -37,6 +37,19 @@ void Beep() {
     CurrentMessageService()->Beep(0);
 }
 
+MessageCapture::MessageCapture() : previous_(CurrentMessageService()) {
+    SetMessageService(this);
+}
+
+MessageCapture::~MessageCapture() {
+    SetMessageService(previous_);
+}
+
+int MessageCapture::Show(const std::string& text, const std::string&, int) {
+    lastText = text;
+    return IDOK;
+}
+
 void MessageBeep(int type) {
     CurrentMessageService()->Beep(type);
 }

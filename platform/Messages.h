@@ -24,6 +24,23 @@ class MessageService {
     virtual void Beep(int type) = 0;
 };
 
+// Takes the boxes and beeps of its lifetime instead of showing them, such as those of a reader
+// run for a report rather than for the student; the service before it comes back at its end.
+class MessageCapture : public MessageService {
+  public:
+    MessageCapture();
+    ~MessageCapture() override;
+    MessageCapture(const MessageCapture&) = delete;
+    MessageCapture& operator=(const MessageCapture&) = delete;
+    int Show(const std::string& text, const std::string& title, int style) override;
+    void Beep(int) override {}
+
+    std::string lastText; // the text of the last box, empty when none was shown
+
+  private:
+    MessageService* previous_;
+};
+
 // Installs the service (nullptr restores the fallback, which writes to standard error).
 void SetMessageService(MessageService* service);
 MessageService* CurrentMessageService();

@@ -13,7 +13,7 @@
 
 namespace platform {
 
-SequentialReader::SequentialReader(const std::string& dosPath) {
+std::string ReadWholeFile(const std::string& dosPath) {
     ResolvedPath resolved = DosNamespace::Instance().Resolve(dosPath);
     if (resolved.error)
         throw RuntimeError(resolved.error);
@@ -26,10 +26,10 @@ SequentialReader::SequentialReader(const std::string& dosPath) {
         close(fd);
         throw RuntimeError(error);
     }
-    data_.resize(static_cast<size_t>(st.st_size));
+    std::string data(static_cast<size_t>(st.st_size), '\0');
     size_t got = 0;
-    while (got < data_.size()) {
-        ssize_t n = read(fd, data_.data() + got, data_.size() - got);
+    while (got < data.size()) {
+        ssize_t n = read(fd, data.data() + got, data.size() - got);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -40,8 +40,17 @@ SequentialReader::SequentialReader(const std::string& dosPath) {
             break;
         got += static_cast<size_t>(n);
     }
-    data_.resize(got);
+    data.resize(got);
     close(fd);
+    return data;
+}
+
+SequentialReader::SequentialReader(const std::string& dosPath) : data_(ReadWholeFile(dosPath)) {}
+
+SequentialReader SequentialReader::OfBytes(std::string bytes) {
+    SequentialReader reader;
+    reader.data_ = std::move(bytes);
+    return reader;
 }
 
 bool SequentialReader::AtLineEnd() const {

@@ -8,10 +8,17 @@
 
 namespace platform {
 
+// The whole content of a DOS path (relative names through the current drive and directory);
+// throws RuntimeError when it cannot be opened or read, or is not an ordinary file.
+std::string ReadWholeFile(const std::string& dosPath);
+
 class SequentialReader {
   public:
     // Opens a DOS path (relative names through the current drive and directory).
     explicit SequentialReader(const std::string& dosPath);
+
+    // Reads bytes already in memory by the same rules, such as a file read by other means.
+    static SequentialReader OfBytes(std::string bytes);
 
     bool Eof() const { return pos_ >= data_.size(); }
 
@@ -31,6 +38,7 @@ class SequentialReader {
     std::string ReadText();
 
   private:
+    SequentialReader() = default;
     void SkipBlanks();
     void SkipLineEnd();
     bool AtLineEnd() const;

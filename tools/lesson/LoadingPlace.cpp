@@ -12,27 +12,6 @@
 namespace fs = std::filesystem;
 
 namespace lessontool {
-namespace {
-
-// Takes the boxes and beeps of a load instead of showing them.
-class MessageCapture : public platform::MessageService {
-  public:
-    MessageCapture() : previous_(platform::CurrentMessageService()) {
-        platform::SetMessageService(this);
-    }
-    ~MessageCapture() override { platform::SetMessageService(previous_); }
-    int Show(const std::string& text, const std::string&, int) override {
-        shown = text;
-        return platform::IDOK;
-    }
-    void Beep(int) override {}
-    std::string shown;
-
-  private:
-    platform::MessageService* previous_;
-};
-
-} // namespace
 
 LoadingPlace::LoadingPlace() {
     std::string pattern = (fs::temp_directory_path() / "tolmera2-lesson-XXXXXX").string();
@@ -87,9 +66,9 @@ std::unique_ptr<tolmera::ProgramState> LoadingPlace::LoadLesson(const std::strin
     state->CurrentChapter = 1;
     state->CurrentSection = 1;
     InPlace here(*this);
-    MessageCapture messages;
+    platform::MessageCapture messages;
     tolmera::LoadLessonFile(*state);
-    failure = messages.shown;
+    failure = messages.lastText;
     return state;
 }
 
@@ -99,7 +78,7 @@ std::optional<int> LoadingPlace::LoadCatalogue(const std::string& bytes) {
     bool ok = false;
     int16_t count = 0;
     InPlace here(*this);
-    MessageCapture messages;
+    platform::MessageCapture messages;
     tolmera::LoadChapterSections(*state, 1, ok, count);
     if (!ok)
         return std::nullopt;
