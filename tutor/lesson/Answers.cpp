@@ -86,13 +86,16 @@ ScoreFigures CountScore(const ProgramState& state) {
         else
             ++score.wrong;
     }
-    int answered = score.right + score.wrong;
-    if (answered > 0) {
-        // Single precision, then the integer part, as the score has always been worked out.
-        float share = static_cast<float>(score.right) / static_cast<float>(answered);
-        score.percent = static_cast<int>(std::floor(share * 100.0f));
-    }
+    score.percent = PercentRight(score.right, score.right + score.wrong);
     return score;
+}
+
+int PercentRight(int right, int answered) {
+    if (answered <= 0)
+        return 0;
+    // Single precision, then the integer part, as the score has always been worked out.
+    float share = static_cast<float>(right) / static_cast<float>(answered);
+    return static_cast<int>(std::floor(share * 100.0f));
 }
 
 } // namespace tolmera

@@ -53,4 +53,7 @@ struct ScoreFigures {
 // Right and wrong among the answered problems and the whole-number percentage right.
 ScoreFigures CountScore(const ProgramState& state);
 
+// The whole-number percentage of right answers among those answered; 0 when none was.
+int PercentRight(int right, int answered);
+
 } // namespace tolmera

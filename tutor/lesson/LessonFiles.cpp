@@ -29,8 +29,11 @@ void Report(const platform::RuntimeError& error, const char* title) {
 } // namespace
 
 std::string LessonSaveFileName(const ProgramState& state) {
-    return "LESST2" + std::to_string(state.CurrentChapter) + "." +
-           std::to_string(state.CurrentSection);
+    return LessonSaveFileName(state.CurrentChapter, state.CurrentSection);
+}
+
+std::string LessonSaveFileName(int chapter, int section) {
+    return "LESST2" + std::to_string(chapter) + "." + std::to_string(section);
 }
 
 std::string LessonSaveFilePath(const ProgramState& state) {
@@ -52,19 +55,23 @@ void FileMissing(const ProgramState& state, const std::string& bareName, bool& m
     }
 }
 
+void ReadLessonSaveFields(platform::SequentialReader& in, ProgramState& state) {
+    state.CurrentProblem = in.ReadInt16();
+    state.ScanLine = in.ReadInt16();
+    state.ReviewSection = in.ReadInt16();
+    for (int k = 1; k <= SavedAnswerCount; ++k) {
+        state.StudentAnswers[k] = in.ReadText();
+        state.SavedAnswers[k] = state.StudentAnswers[k];
+    }
+}
+
 void LoadSavedLesson(ProgramState& state) {
     std::string path = LessonSaveFilePath(state);
     if (path.empty())
         return;
     try {
         platform::SequentialReader in(path);
-        state.CurrentProblem = in.ReadInt16();
-        state.ScanLine = in.ReadInt16();
-        state.ReviewSection = in.ReadInt16();
-        for (int k = 1; k <= SavedAnswerCount; ++k) {
-            state.StudentAnswers[k] = in.ReadText();
-            state.SavedAnswers[k] = state.StudentAnswers[k];
-        }
+        ReadLessonSaveFields(in, state);
     } catch (const platform::RuntimeError& error) {
         Report(error, "Load Lesson Error");
     }
