@@ -1,0 +1,81 @@
+#pragma once
+// A small course and a student's data directory C:\TOLMERA for the progress tests: lessons
+// and catalogues written into the course directory, save files written by the tutor's own
+// writer, and a clock set to a fixed day.
+
+#include "LessonBytes.h"
+#include "Recorders.h"
+#include "TempDrives.h"
+#include "lesson/LessonEngine.h"
+#include "lesson/LessonFiles.h"
+#include "progress/ProgressDate.h"
+#include "shared/ProgramState.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace progresstest {
+
+using testsupport::ANSWER;
+using testsupport::PROBLEM;
+
+inline const tolmera::Date Day0 = tolmera::Date(std::chrono::year(2026) / 3 / 10);
+
+inline tolmera::Date Day(int offset) {
+    return Day0 + std::chrono::days(offset);
+}
+
+// A lesson whose problem k has the key keys[k - 1]; text names the wording of every problem.
+inline std::string Lesson(const std::string& keys, const std::string& text = "Problem") {
+    std::vector<std::string> lines{"SECTION 1: A lesson", "INSTRUCTIONS Choose.",
+                                   "EXAMPLE  An example", "DETAIL  A detail"};
+    for (size_t k = 1; k <= keys.size(); ++k) {
+        std::string n = std::to_string(k);
+        lines.push_back(PROBLEM + " " + n + ". " + text + " " + n);
+        lines.push_back("A) one   B) two   C) three   D) four");
+        lines.push_back("WORKED  Solution " + n);
+        lines.push_back(ANSWER + " " + keys.substr(k - 1, 1));
+    }
+    return testsupport::LessonBytes(lines);
+}
+
+struct StudentCourse {
+    StudentCourse() {
+        std::filesystem::create_directories(Data());
+        state.DataDirectory = "C:\\TOLMERA";
+    }
+
+    std::filesystem::path Data() const { return drives.DriveC() / "TOLMERA"; }
+
+    void WriteLesson(int chapter, int section, const std::string& bytes) const {
+        testsupport::TempDrives::WriteFile(
+            drives.Course() / tolmera::LessonFileName(chapter, section), bytes);
+    }
+
+    void WriteCatalogue(int chapter, const std::vector<std::string>& titles) const {
+        std::string bytes;
+        for (const std::string& title : titles)
+            bytes += title + "\r\n";
+        testsupport::TempDrives::WriteFile(drives.Course() / ("CHAPTER." + std::to_string(chapter)),
+                                           bytes);
+    }
+
+    // The save file as the tutor writes it when the student saves these answers.
+    void WriteSave(int chapter, int section, const std::vector<std::string>& answers) const {
+        tolmera::ProgramState saving;
+        saving.DataDirectory = state.DataDirectory;
+        saving.CurrentChapter = static_cast<int16_t>(chapter);
+        saving.CurrentSection = static_cast<int16_t>(section);
+        saving.CurrentProblem = 1;
+        for (size_t k = 0; k < answers.size(); ++k)
+            saving.StudentAnswers[k + 1] = answers[k];
+        tolmera::SaveLessonFile(saving);
+    }
+
+    testsupport::TempDrives drives;
+    testsupport::MessageRecorder messages;
+    tolmera::ProgramState state;
+};
+
+} // namespace progresstest
