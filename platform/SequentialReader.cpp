@@ -26,22 +26,27 @@ std::string ReadWholeFile(const std::string& dosPath) {
         close(fd);
         throw RuntimeError(error);
     }
-    std::string data(static_cast<size_t>(st.st_size), '\0');
+    std::optional<std::string> data = ReadOpenFile(fd, static_cast<size_t>(st.st_size));
+    close(fd);
+    if (!data)
+        throw RuntimeError(ErrDeviceIO);
+    return *data;
+}
+
+std::optional<std::string> ReadOpenFile(int fd, size_t size) {
+    std::string data(size, '\0');
     size_t got = 0;
     while (got < data.size()) {
         ssize_t n = read(fd, data.data() + got, data.size() - got);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            close(fd);
-            throw RuntimeError(ErrDeviceIO);
-        }
+        if (n < 0)
+            return std::nullopt;
         if (n == 0)
             break;
         got += static_cast<size_t>(n);
     }
     data.resize(got);
-    close(fd);
     return data;
 }
 

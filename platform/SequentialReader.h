@@ -4,6 +4,7 @@
 // lone LF or CR. Every failure throws RuntimeError with the runtime's error number.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -11,6 +12,9 @@ namespace platform {
 // The whole content of a DOS path (relative names through the current drive and directory);
 // throws RuntimeError when it cannot be opened or read, or is not an ordinary file.
 std::string ReadWholeFile(const std::string& dosPath);
+
+// Reads up to size bytes from an open file to its end; nothing on a read error.
+std::optional<std::string> ReadOpenFile(int fd, size_t size);
 
 class SequentialReader {
   public:
