@@ -1,13 +1,15 @@
 // tolmera2-lesson: the course author's tool. pack turns a readable lesson source into the
 // lesson file the tutor reads; unpack gives the readable form back; check finds what would
-// misbehave in the tutor.
+// misbehave in the tutor; report shows a teacher the class's progress.
 #include "CheckCommand.h"
 #include "LessonSource.h"
+#include "ReportCommand.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -18,6 +20,7 @@ const char* const kUsage =
     "Usage: tolmera2-lesson pack SOURCE OUT\n"
     "       tolmera2-lesson unpack LESSONFILE OUT\n"
     "       tolmera2-lesson check PATH...\n"
+    "       tolmera2-lesson report DIR... [--course DIR] [-o FILE.csv|FILE.pdf] [-q]\n"
     "\n"
     "pack    reads a readable lesson (UTF-8, keywords spelled out, no count line) and writes\n"
     "        the lesson file: the count line, CR LF line ends, Windows-1252 text, and the\n"
@@ -56,10 +59,24 @@ const char* const kUsage =
     "        checked as a course: every chapter's catalogue and every lesson it lists.\n"
     "        Lines are those of the file checked: in a lesson file line 1 is the count\n"
     "        line, so lesson line k is file line k + 1 and source line k.\n"
+    "report  reads the students' data directories (each DIR is one, or holds many below it,\n"
+    "        such as the homes of a school's file server) and writes, for each student and\n"
+    "        each lesson of the course, the problems answered, those right on the first\n"
+    "        try, the percentage and the numbers of the problems missed. The student is\n"
+    "        the name of the user record, or the directory's owner. -o FILE.csv writes CSV\n"
+    "        (UTF-8; columns student,chapter,section,lesson,answered,right,percent,missed;\n"
+    "        a value beginning with =, +, -, @, a tab or CR is written quoted after an\n"
+    "        apostrophe, so that a spreadsheet keeps it as text), as does no -o, to standard\n"
+    "        output; -o FILE.pdf writes a summary page with a chart per chapter and the\n"
+    "        problems the class missed most, then a page per student. --course DIR names\n"
+    "        the course (default: the one beside this program). It only reads, follows no\n"
+    "        symbolic link among the students' files, names each file it cannot read or\n"
+    "        parse on standard error and marks it in the report; -q keeps the progress\n"
+    "        lines off standard error.\n"
     "\n"
     "Exit status: pack and unpack 0 done, 1 errors in the input, 2 bad usage or a file that\n"
     "cannot be read or written; check 0 clean, 1 something found, 2 bad usage or a path\n"
-    "that does not exist.\n";
+    "that does not exist; report 0 done, 2 bad usage or anything that could not be read.\n";
 
 bool ReadAll(const std::string& path, std::string& bytes) {
     std::ifstream in(path, std::ios::binary);
@@ -81,6 +98,19 @@ bool WriteAll(const std::string& path, const std::string& bytes) {
     return std::rename(temp.c_str(), path.c_str()) == 0;
 }
 
+// Font measurements and PDF pages need a GUI application, which needs no display offscreen.
+int WithGuiApplication(int argc, char** argv, const std::function<int()>& run) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The runtime directory warning of the offscreen platform is no finding.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (!text.contains("XDG_RUNTIME_DIR"))
+            std::cerr << text.toStdString() << "\n";
+    });
+    QGuiApplication app(argc, argv);
+    return run();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -89,19 +119,17 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc >= 2 && std::string(argv[1]) == "check") {
-        // Font measurements need a GUI application, which needs no display offscreen.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        // The runtime directory warning of the offscreen platform is no finding.
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-            if (!text.contains("XDG_RUNTIME_DIR"))
-                std::cerr << text.toStdString() << "\n";
+        return WithGuiApplication(argc, argv, [&] {
+            int status = lessontool::RunCheck({argv + 2, argv + argc}, std::cout, std::cerr);
+            if (status == lessontool::CheckBadUsage)
+                std::cerr << kUsage;
+            return status;
         });
-        QGuiApplication app(argc, argv);
-        int status = lessontool::RunCheck({argv + 2, argv + argc}, std::cout, std::cerr);
-        if (status == lessontool::CheckBadUsage)
-            std::cerr << kUsage;
-        return status;
+    }
+    if (argc >= 2 && std::string(argv[1]) == "report") {
+        return WithGuiApplication(argc, argv, [&] {
+            return lessontool::RunReport({argv + 2, argv + argc}, std::cout, std::cerr);
+        });
     }
     if (argc != 4 || (std::string(argv[1]) != "pack" && std::string(argv[1]) != "unpack")) {
         std::cerr << kUsage;
