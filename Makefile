@@ -48,7 +48,7 @@ fuzz: build
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@FUZZ_JOBS=$(JOBS) TOLMERA_COURSE=$(BUILD)/course fuzz/run-all $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-# The lesson engine and window benchmarks, then start-up and memory beside KWordQuiz.
+# The lesson engine, window and progress benchmarks, then start-up and memory beside KWordQuiz.
 BENCH_BUILD ?= build-bench
 bench:
 	@TOLMERA_SETUP_BENCH=1 scripts/setup
@@ -56,4 +56,5 @@ bench:
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@$(BENCH_BUILD)/bench/lesson_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@$(BENCH_BUILD)/bench/window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	@$(BENCH_BUILD)/bench/progress_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@bench/compare $(BENCH_BUILD)/course 10
