@@ -3,9 +3,11 @@
 #include "CheckCommand.h"
 #include "LessonCheck.h"
 #include "LessonSource.h"
-#include "ProblemWidth.h"
 #include "TempDrives.h"
+#include "ViewImages.h"
+#include "shared/LessonText.h"
 
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -220,6 +222,21 @@ TEST_F(CheckLesson, ReportsEachFaultAtItsLine) {
                         "in May with all of their friends, all of their family and all of "
                         "the neighbours from their old street.")),
          {{8, "pixels wide; the problem area holds 592"}}},
+        {"an example line too wide",
+         Packed(Replace(Clean, "particular place.",
+                        "particular place, and one particular person, and one particular "
+                        "thing, and one particular idea.")),
+         {{4, "pixels wide; the examples area holds 586 in \"LF\" at 12 points"}}},
+        {"a worked solution line too wide",
+         Packed(Replace(Clean, "particular city.",
+                        "particular city, and no other city of that name lies in the state of "
+                        "Colorado.")),
+         {{10, "pixels wide; the worked solution area holds 602 in \"LF\" at 12 points"}}},
+        {"a details line too wide, shown with two problems",
+         Packed(Replace(Clean, "thing or idea.",
+                        "thing or idea, and a proper noun names one particular person, place, "
+                        "thing or idea.")),
+         {{6, "pixels wide; the details area holds 602 in \"LF\" at 12 points"}}},
         {"31 problems",
          Packed(ManyProblems(31)),
          {{127, "problem 31 of 31: the save and resume files keep the answers of 30"}}},
@@ -233,22 +250,67 @@ TEST_F(CheckLesson, ReportsEachFaultAtItsLine) {
     }
 }
 
+// A line's printed width as the problem window prints it, and the room it has there.
+struct Measured {
+    double width, room;
+};
+
+Measured ProblemLine(const std::string& line, bool marked) {
+    lessontool::ProblemImage image;
+    image.Printed().SetCurrentX(10);
+    tolmera::PrintLessonLine(image.Printed(), line, marked, 10, 12);
+    const lessontool::PrintedLine& printed = image.Printed().Lines().at(0);
+    return {printed.right - printed.start, image.Area().Image().width() - printed.start};
+}
+
+double Width(const std::string& line, bool marked) {
+    return ProblemLine(line, marked).width;
+}
+
 TEST_F(CheckLesson, MeasuresMarkedLinesInTheirFaces) {
     const std::string text = "Aunt Rosa parked her car near the station.";
-    EXPECT_NEAR(lessontool::ProblemAreaPixels(), (9045 - 163.7) / 15, 1e-9);
-    EXPECT_GT(lessontool::ProblemLinePixels("\xB6" + text, true),
-              lessontool::ProblemLinePixels(text, true));
-    EXPECT_DOUBLE_EQ(lessontool::ProblemLinePixels("\xB8" + text + "\xBB", true),
-                     lessontool::ProblemLinePixels(text, true));
+    EXPECT_NEAR(ProblemLine(text, false).room, (9045 - 163.7) / 15, 1e-9);
+    EXPECT_GT(Width("\xB6" + text, true), Width(text, true));
+    EXPECT_DOUBLE_EQ(Width("\xB8" + text + "\xBB", true), Width(text, true));
     // A plain line prints style codes as characters; a marked line prints other bytes blank.
-    EXPECT_GT(lessontool::ProblemLinePixels(text + "\xBB", false),
-              lessontool::ProblemLinePixels(text, false));
-    EXPECT_DOUBLE_EQ(lessontool::ProblemLinePixels("a\xE9"
-                                                   "b",
-                                                   true),
-                     lessontool::ProblemLinePixels("a b", true));
-    EXPECT_DOUBLE_EQ(lessontool::ProblemLinePixels(text + "   ", false),
-                     lessontool::ProblemLinePixels(text, false));
+    EXPECT_GT(Width(text + "\xBB", false), Width(text, false));
+    EXPECT_DOUBLE_EQ(Width("a\xE9"
+                           "b",
+                           true),
+                     Width("a b", true));
+    EXPECT_DOUBLE_EQ(Width(text + "   ", false), Width(text, false));
+}
+
+// Fifteen lines fill a worked-solution view in the serif the tutor prefers; in a taller face
+// they run below the area. The tool runs with only DejaVu's faces to show it.
+TEST(CheckViews, ReportsAViewTallerThanItsArea) {
+    testsupport::TempDrives drives;
+    const fs::path fonts = drives.Root() / "fonts.conf";
+    testsupport::TempDrives::WriteFile(
+        fonts, "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+               "<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>" +
+                   (drives.Root() / "font-cache").string() + "</cachedir></fontconfig>\n");
+    std::string lesson = "INSTRUCTIONS Choose.\nEXAMPLE  One.\nDETAIL  One.\n";
+    for (int lines : {15, 14}) {
+        lesson += "PROBLEM 1.  Which?\nA) a  B) b  C) c  D) d\nWORKED  Line 1.\n";
+        for (int i = 2; i <= lines; ++i)
+            lesson += "Worked line " + std::to_string(i) + ".\n";
+        lesson += "ANSWER A\n";
+    }
+    const fs::path file = drives.Root() / "tall.txt";
+    testsupport::TempDrives::WriteFile(file, lesson);
+
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("FONTCONFIG_FILE", QString::fromStdString(fonts.string()));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    tool.setProcessEnvironment(environment);
+    tool.start(LESSON_TOOL, {"check", QString::fromStdString(file.string())});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), lessontool::CheckFoundFaults);
+    EXPECT_EQ(tool.readAllStandardOutput().toStdString(),
+              file.string() + ":20: the worked solution view of 15 lines is taller than its "
+                              "area: this line ends 280 pixels down; the area holds 273\n");
 }
 
 TEST_F(CheckLesson, ReportsSourcesByTheirOwnLines) {

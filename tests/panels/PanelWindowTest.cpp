@@ -4,6 +4,7 @@
 #include "panels/Worked.h"
 
 #include "ChildControl.h"
+#include "ImageColours.h"
 #include "ModalDriver.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/MousePointer.h"
@@ -17,6 +18,7 @@
 #include <memory>
 
 using testsupport::Child;
+using testsupport::HasColour;
 using tolmera::PanelWindow;
 using tolmera::ProgramState;
 
@@ -61,14 +63,6 @@ ProgramState StateWithWorkedLines(int count) {
     }
     state.WorkedLineCount = state.DetailLineCount = static_cast<int16_t>(count);
     return state;
-}
-
-bool HasColour(const QImage& image, QColor colour) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == colour)
-                return true;
-    return false;
 }
 
 int FirstInkRow(const QImage& image) {

@@ -60,7 +60,6 @@ class Walker {
             if (line_ <= count_ && Has(Text(line_), "ANSWER")) {
                 if (first < 0)
                     first = Answer;
-                out_.groups.push_back({line_, problemText_});
                 out_.answerLines.push_back(line_);
             }
             if (first == Worked || first == Answer)
@@ -68,7 +67,6 @@ class Walker {
                                ": it has no PROBLEM before it");
             if (first < 0 && !Has(Text(start), "SECTION") && !IsBlank(Text(start)))
                 Add(start, "text outside any block is never shown");
-            problemText_.clear();
             ++line_;
         }
         return std::move(out_);
@@ -149,10 +147,8 @@ class Walker {
         bool graphicProblem = b == Problem && Has(Text(start), "GPROBLEM");
         int kept = 0, firstUnshown = 0, lastGraphic = 0;
         reported_ = false;
-        if (b == Problem) {
+        if (b == Problem)
             out_.problemLines.push_back(start);
-            problemText_.clear();
-        }
         if (b == Instructions)
             CheckFirstInstructionLine(start);
         for (; line_ <= count_ && !Has(Text(line_), stop); ++line_) {
@@ -166,8 +162,6 @@ class Walker {
             if (graphicProblem && HasChoiceMarker(Text(line_)))
                 continue;
             ++kept;
-            if (b == Problem && kept <= info.kept)
-                problemText_.push_back(line_);
             if (kept == info.shown + 1)
                 firstUnshown = line_;
         }
@@ -194,7 +188,6 @@ class Walker {
     int count_;
     int line_ = 1;
     bool reported_ = false;
-    std::vector<int> problemText_;
     BlockWalk out_;
 };
 

@@ -11,18 +11,10 @@
 
 namespace lessontool {
 
-// A group that the forward scan ends at its ANSWER line, with the lines its problem block
-// keeps as the problem's text (none when the group has no problem block).
-struct ScannedGroup {
-    int answerLine;
-    std::vector<int> problemText;
-};
-
 struct BlockWalk {
     Findings findings;             // in lesson line numbers
     std::vector<int> problemLines; // lines that begin a problem block
     std::vector<int> answerLines;  // lines that end a group as its ANSWER
-    std::vector<ScannedGroup> groups;
 };
 
 // lines[1..count] are the expanded lesson lines; lines[0] is unused.

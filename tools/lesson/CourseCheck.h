@@ -24,7 +24,6 @@ class CourseCheck {
     int Problems() const { return problems_; }
 
   private:
-    void CheckCourseDirectory(const std::filesystem::path& dir);
     void CheckCatalogue(const std::filesystem::path& file, int chapter);
     void CheckLesson(const std::filesystem::path& file);
     void Report(const std::filesystem::path& file, int line, const std::string& message);

@@ -2,13 +2,12 @@
 
 #include "BlockWalk.h"
 #include "LessonSource.h"
-#include "ProblemWidth.h"
+#include "ViewCheck.h"
 #include "lesson/LessonEngine.h"
 #include "platform/Ansi.h"
 #include "shared/StyleCodes.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace lessontool {
 namespace {
@@ -137,7 +136,8 @@ class LessonChecker {
         CheckKeys();
         for (int i = 1; i <= s.LessonLineCount; ++i)
             CheckCharacters(i);
-        CheckProblemWidths(walk);
+        for (const Finding& f : CheckViews(s))
+            Add(f.line, f.message);
     }
 
     void CheckTokens(const BlockWalk& walk) {
@@ -213,29 +213,6 @@ class LessonChecker {
         if (!tokens.empty())
             Add(i, "token byte " + tokens +
                        " left in the line: only the first token of a kind is expanded");
-    }
-
-    // The forward scan gives each problem's text as the problem window prints it; the walk
-    // gives the lines it came from.
-    void CheckProblemWidths(const BlockWalk& walk) {
-        tolmera::ProgramState& s = *state_;
-        const double area = ProblemAreaPixels();
-        s.ScanLine = 1;
-        for (size_t group = 0; group < walk.groups.size(); ++group) {
-            tolmera::ScanNextProblem(s);
-            if (s.ProblemFound == 0)
-                break;
-            const std::vector<int>& lines = walk.groups[group].problemText;
-            int shown = std::min<int>(s.ProblemLineCount, 7);
-            for (int k = 1; k <= shown && k <= static_cast<int>(lines.size()); ++k) {
-                double width = ProblemLinePixels(s.ProblemLines[k], s.ProblemLineMarked[k]);
-                if (width > area)
-                    Add(lines[static_cast<size_t>(k - 1)],
-                        "the problem line is " + std::to_string(std::lround(width)) +
-                            " pixels wide; the problem area holds " +
-                            std::to_string(static_cast<long>(area)) + " in \"LF\" at 12 points");
-            }
-        }
     }
 
     const std::string& bytes_;

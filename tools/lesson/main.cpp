@@ -1,8 +1,11 @@
 // tolmera2-lesson: the course author's tool. pack turns a readable lesson source into the
 // lesson file the tutor reads; unpack gives the readable form back; check finds what would
-// misbehave in the tutor; report shows a teacher the class's progress.
+// misbehave in the tutor; render draws every view of every problem as the tutor shows it;
+// report shows a teacher the class's progress.
 #include "CheckCommand.h"
+#include "CourseFiles.h"
 #include "LessonSource.h"
+#include "RenderCommand.h"
 #include "ReportCommand.h"
 
 #include <QGuiApplication>
@@ -11,7 +14,6 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -20,6 +22,7 @@ const char* const kUsage =
     "Usage: tolmera2-lesson pack SOURCE OUT\n"
     "       tolmera2-lesson unpack LESSONFILE OUT\n"
     "       tolmera2-lesson check PATH...\n"
+    "       tolmera2-lesson render [-q] [-o DIR] PATH...\n"
     "       tolmera2-lesson report DIR... [--course DIR] [-o FILE.csv|FILE.pdf] [-q]\n"
     "\n"
     "pack    reads a readable lesson (UTF-8, keywords spelled out, no count line) and writes\n"
@@ -53,12 +56,26 @@ const char* const kUsage =
     "          \"#\" that holds no style code; a character of a marked line outside the\n"
     "          codes 32 to 150 (shown as a blank, such as an em dash or an accented\n"
     "          letter); control characters; leftover token bytes;\n"
-    "        - a problem line wider than the problem area in \"LF\" at 12 points.\n"
+    "        - a line of a problem, example, worked solution or details wider than its\n"
+    "          area in \"LF\" at 12 points, and a view whose lines (fifteen in a worked\n"
+    "          solution or details view) run below its area, as the tutor draws them.\n"
     "        A catalogue must hold 1 to 18 lines ending in CR LF, and each section it lists\n"
     "        needs its lesson file beside it (or its source in lessons/); a directory is\n"
     "        checked as a course: every chapter's catalogue and every lesson it lists.\n"
     "        Lines are those of the file checked: in a lesson file line 1 is the count\n"
     "        line, so lesson line k is file line k + 1 and source line k.\n"
+    "render  draws every view of every problem of the lessons named (lesson files, sources,\n"
+    "        catalogues or course directories, as for check) exactly as the tutor draws\n"
+    "        them, with no display: the problem window's text area and the Examples,\n"
+    "        Worked and Details panels' text areas with their graphs. For problem 3 it\n"
+    "        writes p03-problem.png, p03-examples.png, p03-worked.png, p03-details.png,\n"
+    "        and p03-worked-2.png, p03-details-2.png ... for each further 15 lines the\n"
+    "        scroll bar reaches; and one contact sheet NAME.pdf, a page a problem, with\n"
+    "        the lesson's name, the problem's number, key and instructions, and the file\n"
+    "        lines each view shows. One lesson's files go into DIR (default: the current\n"
+    "        directory), several lessons' into DIR/NAME/, NAME being the lesson file's\n"
+    "        name. Progress goes to standard error, lessons done of the total; -q keeps\n"
+    "        it quiet.\n"
     "report  reads the students' data directories (each DIR is one, or holds many below it,\n"
     "        such as the homes of a school's file server) and writes, for each student and\n"
     "        each lesson of the course, the problems answered, those right on the first\n"
@@ -76,17 +93,9 @@ const char* const kUsage =
     "\n"
     "Exit status: pack and unpack 0 done, 1 errors in the input, 2 bad usage or a file that\n"
     "cannot be read or written; check 0 clean, 1 something found, 2 bad usage or a path\n"
-    "that does not exist; report 0 done, 2 bad usage or anything that could not be read.\n";
-
-bool ReadAll(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    bytes = s.str();
-    return true;
-}
+    "that does not exist; render 0 done, 1 a lesson that could not be rendered or found,\n"
+    "2 bad usage, a path that does not exist or a file that cannot be written; report 0\n"
+    "done, 2 bad usage or anything that could not be read.\n";
 
 bool WriteAll(const std::string& path, const std::string& bytes) {
     std::string temp = path + ".tmp";
@@ -126,6 +135,14 @@ int main(int argc, char** argv) {
             return status;
         });
     }
+    if (argc >= 2 && std::string(argv[1]) == "render") {
+        return WithGuiApplication(argc, argv, [&] {
+            int status = lessontool::RunRender({argv + 2, argv + argc}, std::cerr);
+            if (status == lessontool::RenderBadUsage && argc == 2)
+                std::cerr << kUsage;
+            return status;
+        });
+    }
     if (argc >= 2 && std::string(argv[1]) == "report") {
         return WithGuiApplication(argc, argv, [&] {
             return lessontool::RunReport({argv + 2, argv + argc}, std::cout, std::cerr);
@@ -135,11 +152,13 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
-    std::string command = argv[1], input = argv[2], output = argv[3], bytes;
-    if (!ReadAll(input, bytes)) {
+    std::string command = argv[1], input = argv[2], output = argv[3];
+    std::optional<std::string> read = lessontool::ReadFileBytes(input);
+    if (!read) {
         std::cerr << input << ": cannot be read\n";
         return 2;
     }
+    const std::string& bytes = *read;
     std::string result;
     if (command == "pack") {
         lessontool::PackResult packed = lessontool::Pack(bytes);
