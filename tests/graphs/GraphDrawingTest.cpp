@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 using graphtest::Call;
 using graphtest::RecordingPicture;
@@ -47,6 +48,49 @@ TEST(DrawEquationGraph, ClearsDrawsAxesThenTheEquation) {
     EXPECT_EQ(line.segment, (Segment{19, 122.5, 131, 87.5}));
     EXPECT_EQ(line.colour, 12);
     EXPECT_FALSE(pic.Points().empty());
+}
+
+// Grid points of the shading that lie strictly above (or below) the drawn segment.
+std::set<graphtest::Point> GridBesideSegment(const Segment& line, bool above) {
+    std::set<graphtest::Point> out;
+    for (int py = 60; py <= 130; py += 3)
+        for (int px = 19; px <= 131; px += 3) {
+            const double lineY =
+                line.y1 + (line.y2 - line.y1) * (px - line.x1) / (line.x2 - line.x1);
+            if (above ? py < lineY - 1e-9 : py > lineY + 1e-9)
+                out.insert({double(px), double(py)});
+        }
+    return out;
+}
+
+struct LessonGraphCase {
+    const char* line;
+    Segment expected;
+    int shaded; // 0 none, 1 above the line, -1 below it
+};
+
+TEST(DrawEquationGraph, TheLineIsTheBoundaryOfTheShading) {
+    const LessonGraphCase cases[] = {
+        {"GDETAILS y = X + 1", {19, 125, 131, 55}, 0},
+        {"GDETAILS y <= -X - 3", {19, 75, 131, 145}, -1},
+        {"GEXAMPLE y > -1000X + 4", {19, -34925, 131, 35075}, 1},
+        {"GDETAILS y < -1000X", {19, -34905, 131, 35095}, -1},
+        {"GDETAILS y >= 2X + 1", {19, 160, 131, 20}, 1},
+    };
+    for (const LessonGraphCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        RecordingPicture pic;
+        tolmera::DrawEquationGraph(pic, c.line);
+        const std::vector<Segment> lines = pic.Lines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), c.expected);
+        const std::vector<graphtest::Point> points = pic.Points();
+        const std::set<graphtest::Point> shaded(points.begin(), points.end());
+        if (c.shaded == 0)
+            EXPECT_TRUE(shaded.empty());
+        else
+            EXPECT_EQ(shaded, GridBesideSegment(lines.back(), c.shaded > 0));
+    }
 }
 
 TEST(DrawEquationGraph, LineWithoutAnXGetsTheAxesAlone) {

@@ -25,8 +25,13 @@ struct ParseCase {
 
 const ParseCase Cases[] = {
     {"y > 2X + 1 ", 2, 0, 2, "+", 1},
-    // A bare X reads as 0: the minus sign belongs to the X part.
-    {"y <= -X - 3 ", 5, 0, 0, "-", 3},
+    // A bare X is 1 and -X is -1: the sign before the X belongs to the slope.
+    {"y <= -X - 3 ", 5, 0, -1, "-", 3},
+    {"y = X + 1 ", 1, 0, 1, "+", 1},
+    {"y > x ", 2, 0, 1, UnsetSign, 0},
+    {"y < + X - 2 ", 3, 0, 1, "-", 2},
+    {"y >= - X ", 4, 0, -1, UnsetSign, 0},
+    {"y = X + ", 1, 0, 1, "+", 0},
     {"y = -999X + 4 ", 1, 0, -999, "+", 4},
     {"GDETAILS y >= 0.5X - 2 ", 4, 0, 0.5, "-", 2},
     // No operator: the X of the keyword ends an empty coefficient.
@@ -45,7 +50,6 @@ const ParseCase Cases[] = {
     {"GEXAMPLE y >= 4 ", 4, 1, UnsetM, UnsetSign, UnsetB},
     {"", 0, 1, UnsetM, UnsetSign, UnsetB},
     // No digits, or signs that do not make a number: 0.
-    {"y = X + ", 1, 0, 0, "+", 0},
     {"y = aX - b ", 1, 0, 0, "-", 0},
     {"y = --3X --3 ", 1, 0, 0, "-", -3},
     {"y = - 3X ", 1, 0, 0, UnsetSign, 0},

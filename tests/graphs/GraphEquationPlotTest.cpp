@@ -59,8 +59,8 @@ const LineCase LineCases[] = {
     {"vertical at 74.5", -999, 0.0625, "-", {74, 130, 74, 60}},
     {"vertical at 77.5", -999, 0.3125, "+", {78, 130, 78, 60}},
     {"vertical at 75.4", -999, 0.05, "+", {75, 130, 75, 60}},
-    // Below -999 the end points are those of the diagonal from corner to corner.
-    {"slope below -999", -1000, 4, "+", {19, 130, 131, 60}},
+    // Only -999 itself is vertical: a steeper slope is an ordinary, very steep line.
+    {"slope below -999", -1000, 4, "+", {19, -34925, 131, 35075}},
 };
 
 } // namespace

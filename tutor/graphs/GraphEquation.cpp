@@ -1,5 +1,6 @@
 #include "graphs/GraphEquation.h"
 
+#include "platform/Ansi.h"
 #include "platform/NumberFormat.h"
 
 #include <array>
@@ -17,6 +18,17 @@ constexpr std::array<std::string_view, 5> RelationOperators = {"=", ">", "<", ">
 // What follows the character at index `index`.
 std::string After(const std::string& text, size_t index) {
     return text.substr(index + 1);
+}
+
+// The slope written before an X (the X included). A bare X means 1 and -X means -1, as the
+// lessons write y = X + 1; otherwise the slope is the number the text starts with.
+double Slope(const std::string& upToX) {
+    const std::string bare = platform::TrimBlanks(upToX.substr(0, upToX.size() - 1));
+    if (bare.empty() || bare == "+")
+        return 1;
+    if (bare == "-")
+        return -1;
+    return platform::LeadingNumber(upToX);
 }
 
 } // namespace
@@ -42,7 +54,7 @@ void ParseGraphEquation(std::string& text, double& m, double& b, std::string& si
         failed = 1;
         return;
     }
-    m = platform::LeadingNumber(text.substr(0, x + 1));
+    m = Slope(text.substr(0, x + 1));
     text = After(text, x);
 
     if (const size_t plus = text.find('+'); plus != std::string::npos) {
@@ -63,8 +75,10 @@ void PlotGraphEquation(platform::Picture& picture, double m, int16_t sx, int16_t
     const int u = sx + 1;
     const bool vertical = m == VerticalLineSlope;
 
-    const double y1 = m > VerticalLineSlope ? m * -u + c : -u;
-    const double y2 = m > VerticalLineSlope ? m * u + c : u;
+    // Only -999 itself marks the vertical line; any steeper slope is an ordinary line, drawn
+    // from the same end points as the shading's boundary.
+    const double y1 = vertical ? -u : m * -u + c;
+    const double y2 = vertical ? u : m * u + c;
     // nearbyint under the default rounding mode sends halves to the even neighbour, and it
     // stays a double, so an infinite c never meets an integer conversion.
     const double x1 = vertical ? std::nearbyint(xc + 8 * c) : xc - 8 * u;

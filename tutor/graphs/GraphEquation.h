@@ -21,8 +21,9 @@ inline constexpr int16_t RelationGreaterOrEqual = 4; // ">=" solid line, shading
 inline constexpr int16_t RelationLessOrEqual = 5;    // "<=" solid line, shading below
 
 // Reads y <relation> m X <sign> b from text. The relation operator and everything before it
-// are dropped from text; the first X (either case) of what is left ends the slope m. failed
-// is 1 when no X is left, and m, b and sign are then unchanged. Malformed numbers read as
+// are dropped from text; the first X (either case) of what is left ends the slope m, which is
+// 1 for a bare X and -1 for -X. failed is 1 when no X is left, and m, b and sign are then
+// unchanged. Malformed numbers read as
 // whatever their leading digits spell (0 without digits); nothing is ever reported.
 void ParseGraphEquation(std::string& text, double& m, double& b, std::string& sign, int16_t& failed,
                         int16_t& relation);
