@@ -77,14 +77,14 @@ TEST(Answers, StartingAfreshClearsEveryAnswerAndTheReviewMark) {
 
     // The first section line has "Review" in it: the forward scan sets the mark again.
     s.ReviewSection = 1;
-    tolmera::StartLessonAfresh(s);
+    tolmera::StartAtFirstProblem(s);
     EXPECT_EQ(s.ProblemFound, 1);
     EXPECT_EQ(s.ProblemLines[1], "PROBLEM 1. Problem text 1");
     EXPECT_EQ(s.ReviewSection, 1);
 
     ProgramState t = LoadLines(drives, {PROBLEM + " 1", "WORKED", ANSWER + " A"});
     t.ReviewSection = 1;
-    tolmera::StartLessonAfresh(t);
+    tolmera::StartAtFirstProblem(t);
     EXPECT_EQ(t.ProblemFound, 1);
     EXPECT_EQ(t.ReviewSection, 0);
 }
@@ -108,7 +108,7 @@ TEST(Answers, ProblemsFromFilesMustBelongToTheLesson) {
 TEST(Answers, AnsweringAndMovingOn) {
     TempDrives drives;
     ProgramState s = LoadLines(drives, TwoProblems());
-    tolmera::StartLessonAfresh(s);
+    tolmera::StartAtFirstProblem(s);
     tolmera::RememberSavedAnswers(s);
     EXPECT_FALSE(tolmera::AnswersChanged(s));
 
@@ -136,13 +136,40 @@ TEST(Answers, AnsweringAndMovingOn) {
     EXPECT_TRUE(tolmera::AnswersChanged(s));
 }
 
+TEST(Answers, RightOnTheLastCountedProblemKeepsItsBuffers) {
+    // A third group with its keywords spelled out: the scans find it, the count does not.
+    std::vector<std::string> lines;
+    for (int k = 1; k <= 2; ++k) {
+        lines.push_back("DETAIL  Detail of problem " + std::to_string(k));
+        for (const std::string& line : Group(k, "A"))
+            lines.push_back(line);
+    }
+    for (const char* line : {"DETAIL  Detail of the uncounted problem", "PROBLEM 3. Uncounted",
+                             "WORKED  Solution 3", "ANSWER A"})
+        lines.push_back(line);
+    TempDrives drives;
+    ProgramState s = LoadLines(drives, lines);
+    ASSERT_EQ(s.ProblemCount, 2);
+    tolmera::StartAtFirstProblem(s);
+    ASSERT_TRUE(tolmera::MoveOnAfterRightAnswer(s));
+    ASSERT_EQ(s.CurrentProblem, 2);
+
+    EXPECT_FALSE(tolmera::MoveOnAfterRightAnswer(s));
+    EXPECT_EQ(s.CurrentProblem, 2);
+    EXPECT_EQ(s.ProblemLines[1], "PROBLEM 2. Problem text 2");
+    EXPECT_EQ(s.WorkedLines[1], "WORKED  Solution 2");
+    EXPECT_EQ(s.WorkedLineCount, 1);
+    EXPECT_EQ(s.DetailLines[1], "DETAIL  Detail of problem 2");
+    EXPECT_EQ(s.ScanLine, s.AnswerLine[2] + 1);
+}
+
 TEST(Answers, AnswerInALessonThatFailedToLoad) {
     TempDrives drives;
     MessageRecorder messages;
     ProgramState s = LoadLines(drives, TwoProblems());
     s.CurrentChapter = 8; // no such file
     tolmera::LoadLessonFile(s);
-    tolmera::StartLessonAfresh(s);
+    tolmera::StartAtFirstProblem(s);
     EXPECT_EQ(s.ProblemFound, 0);
     tolmera::RecordAnswer(s, 1);
     EXPECT_EQ(s.StudentAnswers[1], "B");

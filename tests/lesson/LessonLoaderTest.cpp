@@ -3,6 +3,7 @@
 #include "TempDrives.h"
 #include "lesson/LessonEngine.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace lessontest;
@@ -188,5 +189,102 @@ TEST(LessonLoader, ThirtySeventhTokenFailsTheLoad) {
         EXPECT_EQ(s.LessonLineCount, -1);
         EXPECT_EQ(token == PROBLEM ? s.ProblemCount : s.AnswerCount, 37);
         EXPECT_EQ(token == PROBLEM ? s.ProblemStartLine[36] : s.AnswerLine[36], 36);
+    }
+}
+
+namespace {
+
+// A group that fills every problem buffer, marks and graphic lines included.
+std::vector<std::string> FullGroup() {
+    return {"INSTRUCTIONS  Read the sentence.",
+            "Then choose.",
+            "EXAMPLE  An example",
+            "#Marked example",
+            "GEXAMPLE y > 2X + 1",
+            "DETAIL  A detail",
+            "#Marked detail",
+            "GDETAILS y = X",
+            PROBLEM + " 1. The text",
+            "#Marked problem line",
+            "WORKED  The solution",
+            "#Marked worked line",
+            ANSWER + " B"};
+}
+
+void ExpectBuffersEmpty(const ProgramState& s) {
+    for (int k = 1; k <= tolmera::InstructionLimit; ++k)
+        EXPECT_EQ(s.InstructionLines[k], "") << k;
+    for (int k = 1; k <= tolmera::ExampleLimit; ++k) {
+        EXPECT_EQ(s.ExampleLines[k], "") << k;
+        EXPECT_FALSE(s.ExampleLineMarked[k]) << k;
+    }
+    for (int k = 1; k <= tolmera::DetailLimit; ++k) {
+        EXPECT_EQ(s.DetailLines[k], "") << k;
+        EXPECT_FALSE(s.DetailLineMarked[k]) << k;
+    }
+    for (int k = 1; k <= tolmera::ProblemLimit; ++k) {
+        EXPECT_EQ(s.ProblemLines[k], "") << k;
+        EXPECT_FALSE(s.ProblemLineMarked[k]) << k;
+    }
+    for (int k = 1; k <= tolmera::WorkedLimit; ++k) {
+        EXPECT_EQ(s.WorkedLines[k], "") << k;
+        EXPECT_FALSE(s.WorkedLineMarked[k]) << k;
+    }
+    EXPECT_EQ(s.InstructionLineCount + s.ExampleLineCount + s.DetailLineCount + s.ProblemLineCount +
+                  s.WorkedLineCount,
+              0);
+    EXPECT_EQ(s.GraphicExample, 0);
+    EXPECT_EQ(s.GraphicExampleLine, "");
+    EXPECT_EQ(s.GraphicDetails, 0);
+    EXPECT_EQ(s.GraphicDetailsLine, "");
+    EXPECT_EQ(s.GraphicProblem, 0);
+}
+
+} // namespace
+
+TEST(LessonLoader, ANewLessonShowsNothingOfTheOneBefore) {
+    std::vector<std::string> tooManyProblems;
+    for (int k = 1; k <= 37; ++k)
+        tooManyProblems.push_back(PROBLEM + " " + std::to_string(k));
+    std::string shortFile = LessonBytes(Group(1, "A"));
+    shortFile.replace(0, 1, "9"); // announces 9 lines, holds 4
+    const struct {
+        const char* name;
+        std::string bytes; // empty: no lesson file
+        bool loaded;
+    } cases[] = {
+        {"missing file", "", false},
+        {"shorter than its count line", shortFile, false},
+        {"37 problems", LessonBytes(tooManyProblems), false},
+        // Loaded, and its first group has neither instructions nor examples nor details.
+        {"first problem without blocks", LessonBytes(Group(1, "A")), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDrives drives;
+        MessageRecorder messages;
+        ProgramState s = LoadLines(drives, FullGroup());
+        s.ScanLine = 1;
+        tolmera::ScanNextProblem(s);
+        ASSERT_EQ(s.GraphicExample, 1);
+        ASSERT_TRUE(s.ProblemLineMarked[2]);
+
+        if (c.bytes.empty())
+            std::filesystem::remove(drives.Course() / "CHAPTER1.1T");
+        else
+            TempDrives::WriteFile(drives.Course() / "CHAPTER1.1T", c.bytes);
+        tolmera::LoadLessonFile(s);
+        EXPECT_EQ(tolmera::LessonLoaded(s), c.loaded);
+        if (!c.loaded) {
+            ExpectBuffersEmpty(s);
+            continue;
+        }
+        s.ScanLine = 0;
+        tolmera::ScanNextProblem(s);
+        EXPECT_EQ(s.ProblemLines[1], "PROBLEM 1. Problem text 1");
+        EXPECT_EQ(s.InstructionLines[1], "");
+        EXPECT_EQ(s.ExampleLines[1], "");
+        EXPECT_EQ(s.DetailLines[1], "");
+        EXPECT_EQ(s.GraphicExample + s.GraphicDetails, 0);
     }
 }

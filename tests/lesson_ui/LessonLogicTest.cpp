@@ -1,5 +1,7 @@
 #include "LessonUiFixtures.h"
 #include "Recorders.h"
+#include "lesson/Answers.h"
+#include "lesson/LessonEngine.h"
 #include "lesson/LessonFiles.h"
 #include "lesson/LessonTools.h"
 #include "lesson/ProblemNavigation.h"
@@ -192,10 +194,11 @@ TEST(ProblemStartTest, AfreshSavedOrResumed) {
         {"saved, Yes", 2, false, 0, true, 2, true, true, true, "B"},
         {"saved at the last problem", 3, false, 0, true, 3, true, true, false, "B"},
         {"saved at problem 1", 1, false, 0, true, 1, true, false, true, "B"},
-        {"saved beyond the lesson", 4, false, 0, true, 1, true, false, true, ""},
-        {"saved at problem -1", -1, false, 0, true, 1, true, false, true, ""},
+        // A number that is no problem of the lesson starts it at problem 1, answers kept.
+        {"saved beyond the lesson", 4, false, 0, true, 1, true, false, true, "B"},
+        {"saved at problem -1", -1, false, 0, true, 1, true, false, true, "B"},
         {"resumed, save file not offered", 2, true, 3, true, 3, false, true, false, "C"},
-        {"resumed beyond the lesson", 0, true, 9, true, 1, false, false, true, ""},
+        {"resumed beyond the lesson", 0, true, 9, true, 1, false, false, true, "C"},
     };
     for (const StartCase& c : cases) {
         LessonCourse course(LessonWithKeys("BCA"));
@@ -227,8 +230,9 @@ TEST(ProblemStartTest, AfreshSavedOrResumed) {
         EXPECT_EQ(state.StudentAnswers[1], c.answer1);
         EXPECT_EQ(state.SavedAnswers[1], c.answer1);
         EXPECT_FALSE(state.ResumeRequested);
-        // A lesson started afresh is no review until its section line says so.
-        if (c.answer1.empty()) {
+        // A lesson started at problem 1 (but for the saved problem 1) is no review until its
+        // section line says so.
+        if (c.problem == 1 && c.savedProblem != 1) {
             EXPECT_EQ(state.ReviewSection, 0);
         }
     }
@@ -335,6 +339,51 @@ TEST(EndLessonTest, AsksToSaveOnlyWhenAnswersChangedAndAlwaysWritesTheResumeFile
         std::string resume = " 1  1  1  9  0 \r\n" + firstAnswer + "\r\n";
         for (int k = 2; k <= SavedAnswerCount; ++k)
             resume += "\r\n";
+        EXPECT_EQ(testsupport::TempDrives::ReadFile(course.DataFile("RESUMET2.DAT")), resume);
+    }
+}
+
+TEST(EndLessonTest, ALessonThatFailedToLoadLeavesTheSaveAndResumeFilesAsTheyWere) {
+    std::string shortLesson = LessonWithKeys("BC");
+    shortLesson.replace(0, 2, "90"); // announces 90 lines, holds 15
+    std::string tooManyProblems;
+    for (int k = 1; k <= 37; ++k)
+        tooManyProblems += lessonui::PROBLEM + "\r\n";
+    const struct {
+        const char* name;
+        std::string lesson; // empty: no lesson file
+        bool resumed, answerYes;
+    } cases[] = {
+        {"afresh, missing file", "", false, false},
+        {"from the save file, file too short", shortLesson, false, true},
+        {"resumed, 37 problems", "37\r\n" + tooManyProblems, true, false},
+    };
+    const std::string save = SaveFileBytes(2, 16, 0, {"B", "C"});
+    const std::string resume = " 1  1 " + save;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::MessageRecorder messages;
+        LessonCourse course(c.lesson);
+        if (c.lesson.empty())
+            std::filesystem::remove(course.drives.Course() / "CHAPTER1.1T");
+        testsupport::TempDrives::WriteFile(course.DataFile("LESST21.1"), save);
+        testsupport::TempDrives::WriteFile(course.DataFile("RESUMET2.DAT"), resume);
+        ProgramState& state = course.state;
+        if (c.resumed) {
+            ReadResumeFile(state);
+            state.ResumeRequested = true;
+        }
+        NavigationButtons buttons;
+        StartProblems(state, buttons, [&] { state.LessonPromptAnswer = c.answerYes ? 1 : 0; });
+        ASSERT_FALSE(LessonLoaded(state));
+        RecordAnswer(state, 3);
+        int prompts = 0;
+        EndLesson(state, [&] {
+            ++prompts;
+            state.LessonPromptAnswer = 1;
+        });
+        EXPECT_EQ(prompts, 0);
+        EXPECT_EQ(testsupport::TempDrives::ReadFile(course.DataFile("LESST21.1")), save);
         EXPECT_EQ(testsupport::TempDrives::ReadFile(course.DataFile("RESUMET2.DAT")), resume);
     }
 }

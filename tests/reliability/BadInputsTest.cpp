@@ -219,7 +219,7 @@ TEST(BadLessonInputs, MegabyteLinesAreKeptWhole) {
     EXPECT_EQ(ForwardPass(course.state), 1);
 }
 
-TEST(BadSavedLessons, NumbersOutsideTheLessonStartItAfreshOrAreMendedByTheRescan) {
+TEST(BadSavedLessons, NumbersOutsideTheLessonStartAtProblemOneOrAreMendedByTheRescan) {
     const struct Case {
         const char* name;
         std::string firstLine;
@@ -227,11 +227,12 @@ TEST(BadSavedLessons, NumbersOutsideTheLessonStartItAfreshOrAreMendedByTheRescan
         int16_t problem;     // CurrentProblem once the lesson has started
         const char* answer1; // StudentAnswers(1) then
     } cases[] = {
-        {"save: problem 30000", " 30000  9  0 ", false, 1, ""},
+        // A problem that is not one of the lesson's starts it at problem 1, answers kept.
+        {"save: problem 30000", " 30000  9  0 ", false, 1, "B"},
         {"save: scan line -5", " 2 -5  0 ", false, 2, "B"},
-        {"save: problem -1", "-1  9  0 ", false, 1, ""},
-        {"save: problem 6 of 5", " 6  9  0 ", false, 1, ""},
-        {"resume: problem 30000", " 1  1  30000  9  0 ", true, 1, ""},
+        {"save: problem -1", "-1  9  0 ", false, 1, "B"},
+        {"save: problem 6 of 5", " 6  9  0 ", false, 1, "B"},
+        {"resume: problem 30000", " 1  1  30000  9  0 ", true, 1, "B"},
         {"resume: scan line -5", " 1  1  3 -5  0 ", true, 3, "B"},
     };
     for (const Case& c : cases) {

@@ -24,8 +24,9 @@ void ResetLessonProgress(ProgramState& state) {
         state.StudentAnswers[k].clear();
 }
 
-void StartLessonAfresh(ProgramState& state) {
-    ResetLessonProgress(state);
+void StartAtFirstProblem(ProgramState& state) {
+    state.ScanLine = 0;
+    state.CurrentProblem = 1;
     state.ReviewSection = 0;
     ScanNextProblem(state);
 }
@@ -69,8 +70,14 @@ bool IsRightAnswer(const ProgramState& state, int choice) {
 
 bool MoveOnAfterRightAnswer(ProgramState& state) {
     ScanNextProblem(state);
-    if (state.ProblemFound == 0 || state.CurrentProblem >= LastProblem(state))
+    if (state.ProblemFound == 0)
         return false;
+    if (state.CurrentProblem >= LastProblem(state)) {
+        // The scan found a group the file does not count (its keyword spelled out, say): the
+        // last problem stays, and so must its buffers, which the panels show.
+        RescanToCurrentProblem(state);
+        return false;
+    }
     ++state.CurrentProblem;
     return true;
 }

@@ -18,9 +18,9 @@ bool SavedProblemUsable(const ProgramState& state, int16_t problem);
 // The reset at the start of every lesson: ScanLine 0, CurrentProblem 1, all 36 answers empty.
 void ResetLessonProgress(ProgramState& state);
 
-// Starts the lesson at its first problem: the reset above, ReviewSection 0 and the first
-// forward scan.
-void StartLessonAfresh(ProgramState& state);
+// Starts the lesson at its first problem (ScanLine 0, CurrentProblem 1, ReviewSection 0 and
+// the first forward scan), keeping the answers.
+void StartAtFirstProblem(ProgramState& state);
 
 // Takes over the lesson read from the resume file: ResumeProblem, ResumeScanLine, answers 1-30.
 void TakeOverResumedLesson(ProgramState& state);
@@ -41,7 +41,8 @@ void RecordAnswer(ProgramState& state, int choice);
 bool IsRightAnswer(const ProgramState& state, int choice);
 
 // After a right answer: scans on to the next problem and, when one was found, makes it
-// current. Returns whether the lesson moved on.
+// current. Returns whether the lesson moved on; when it stays, the buffers hold the current
+// problem.
 bool MoveOnAfterRightAnswer(ProgramState& state);
 
 struct ScoreFigures {

@@ -115,7 +115,35 @@ void ReadLesson(ProgramState& state, const std::string& fileName) {
     state.LessonLineCount = read < count ? int16_t(-1) : count;
 }
 
+// Every problem buffer back to empty, so that nothing of the lesson before shows through a
+// lesson that fails to load, nor through a block the new lesson's first problem leaves out.
+void ClearProblemBuffers(ProgramState& state) {
+    state.InstructionLines.fill(std::string());
+    state.InstructionLineCount = 0;
+    state.ExampleLines.fill(std::string());
+    state.ExampleLineCount = 0;
+    state.ExampleLineMarked.fill(false);
+    state.GraphicExample = 0;
+    state.GraphicExampleLine.clear();
+    state.DetailLines.fill(std::string());
+    state.DetailLineCount = 0;
+    state.DetailLineMarked.fill(false);
+    state.GraphicDetails = 0;
+    state.GraphicDetailsLine.clear();
+    state.ProblemLines.fill(std::string());
+    state.ProblemLineCount = 0;
+    state.ProblemLineMarked.fill(false);
+    state.GraphicProblem = 0;
+    state.WorkedLines.fill(std::string());
+    state.WorkedLineCount = 0;
+    state.WorkedLineMarked.fill(false);
+}
+
 } // namespace
+
+bool LessonLoaded(const ProgramState& state) {
+    return state.LessonLineCount >= 0;
+}
 
 std::string LessonFileName(int chapter, int section) {
     std::string code;
@@ -136,6 +164,7 @@ std::string LoadLessonFile(ProgramState& state) {
     state.AnswerLine.fill(0);
     state.AnswerKey.fill(std::string());
     state.LessonLineCount = -1;
+    ClearProblemBuffers(state);
     try {
         ReadLesson(state, LessonFileName(state.CurrentChapter, state.CurrentSection));
     } catch (const platform::RuntimeError& error) {

@@ -1,6 +1,7 @@
 #include "lesson/LessonTools.h"
 
 #include "lesson/Answers.h"
+#include "lesson/LessonEngine.h"
 #include "lesson/LessonFiles.h"
 
 namespace tolmera {
@@ -16,6 +17,10 @@ int ActionOfToolBarButton(int button) {
 }
 
 void EndLesson(ProgramState& state, const std::function<void()>& askLessonPrompt) {
+    // A lesson that could not be read holds nothing worth keeping: its save file and the resume
+    // file stay as they were, so the student can still go back to where they were.
+    if (!LessonLoaded(state))
+        return;
     if (AnswersChanged(state)) {
         state.LessonPromptAnswer = 0;
         state.LessonPromptMode = 1;

@@ -25,8 +25,8 @@ int ToolBarButtonOf(int action);
 int ActionOfToolBarButton(int button);
 
 // Leaving the lesson: when the answers changed, asks "Save Lesson?" through askLessonPrompt
-// (after setting LessonPromptMode and LessonPromptAnswer) and saves on Yes; then always writes
-// the resume file.
+// (after setting LessonPromptMode and LessonPromptAnswer) and saves on Yes; then writes the
+// resume file. A lesson that failed to load asks nothing and writes neither file.
 void EndLesson(ProgramState& state, const std::function<void()>& askLessonPrompt);
 
 } // namespace tolmera

@@ -52,7 +52,9 @@ std::string StartProblems(ProgramState& state, NavigationButtons& buttons,
         if (state.CurrentProblem == LastProblem(state))
             ShowNext(buttons, false);
     } else {
-        StartLessonAfresh(state);
+        // Afresh the answers are empty; a saved or resumed number that is not a problem of this
+        // lesson starts it at problem 1 with the answers that were read.
+        StartAtFirstProblem(state);
         buttons.previousVisible = false;
     }
 

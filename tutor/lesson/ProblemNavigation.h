@@ -19,8 +19,8 @@ struct NavigationButtons {
 // Loads the lesson and finds its first problem: afresh, from the lesson's save file when the
 // student agrees (askLessonPrompt shows the prompt after LessonPromptMode and
 // LessonPromptAnswer are set), or from the resume file when ResumeRequested is set. A saved
-// or resumed problem number that is not a problem of this lesson starts it afresh. Returns
-// the caption of the problem count label.
+// or resumed problem number that is not a problem of this lesson starts it at problem 1, with
+// the answers that were read. Returns the caption of the problem count label.
 std::string StartProblems(ProgramState& state, NavigationButtons& buttons,
                           const std::function<void()>& askLessonPrompt);
 
