@@ -1,8 +1,11 @@
 #include "LessonUiFixtures.h"
 #include "Recorders.h"
 #include "WaitFor.h"
+#include "dialogs/LessonDialogActions.h"
 #include "lesson/LessonActions.h"
 #include "lesson/Problems.h"
+#include "panels/PanelActions.h"
+#include "panels/PanelWindow.h"
 #include "platform/qt/PictureBox.h"
 
 #include <QLabel>
@@ -21,10 +24,16 @@ namespace {
 const std::set<std::string> kRightPhrases{"You're RIGHT!", "Way to GO!", "Good Job!",
                                           "Excellent!",    "Correct!",   "That's RIGHT!"};
 
+// The problem window as the application opens it, with the score and the lesson prompt.
+void InstallActions(Actions& actions, ProgramState& state) {
+    InstallLessonActions(actions, state);
+    InstallScoreAndPromptActions(actions, state);
+}
+
 // Opens the lesson through the main window's action and runs body on the problem window once
 // it is shown; a window that body left open is closed afterwards so that the test goes on.
 void RunLesson(LessonCourse& course, Actions& actions, std::function<void(Problems*)> body) {
-    InstallLessonActions(actions, course.state);
+    InstallActions(actions, course.state);
     OnModal("Problems", [body](QWidget* window) {
         auto* problems = static_cast<Problems*>(window);
         body(problems);
@@ -246,6 +255,93 @@ void AnswerPrompt(const char* question, bool yes) {
     });
 }
 
+// True when nothing is drawn on the picture: every pixel has the colour of the first.
+bool Blank(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+    return true;
+}
+
+// A lesson whose one problem fills every block, both graphs included.
+std::string LessonWithEveryBlock() {
+    return lessonui::LessonBytes({"INSTRUCTIONS  Instructions of problem 1", "EXAMPLE  An example",
+                                  "GEXAMPLE y > 2X + 1", "DETAIL  A detail", "GDETAILS y <= -X - 3",
+                                  lessonui::PROBLEM + " 1. The text of problem 1",
+                                  "WORKED  The solution", lessonui::ANSWER + " B"});
+}
+
+TEST(ProblemsWindowTest, ALessonThatFailsToLoadShowsAndWritesNothingOfTheOneBefore) {
+    std::string shortLesson = LessonWithKeys("BC");
+    shortLesson.replace(0, 2, "90"); // announces 90 lines, holds 15
+    std::string tooManyProblems = "37\r\n";
+    for (int k = 1; k <= 37; ++k)
+        tooManyProblems += lessonui::PROBLEM + "\r\n";
+    const struct {
+        const char* name;
+        std::string lesson; // of section 2; empty: no such file
+        const char* total;
+    } cases[] = {
+        {"missing file", "", "Total Problems 0"},
+        {"shorter than its count line", shortLesson, "Total Problems 2"},
+        {"37 problems", tooManyProblems, "Total Problems 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::MessageRecorder messages;
+        LessonCourse course(LessonWithEveryBlock());
+        if (!c.lesson.empty())
+            testsupport::TempDrives::WriteFile(course.drives.Course() / "CHAPTER1.2T", c.lesson);
+        ProgramState& state = course.state;
+        Actions actions;
+        InstallPanelActions(actions, state);
+        RunLesson(course, actions, [&](Problems* window) {
+            AnswerFeedback([&] { ClickButton(window, "CommandANSWERKey0"); });
+            AnswerPrompt("Save Lesson?", true);
+            window->findChild<QAction*>("mnuOptions6")->trigger();
+        });
+        const std::string save = testsupport::TempDrives::ReadFile(course.DataFile("LESST21.1"));
+        const std::string resume =
+            testsupport::TempDrives::ReadFile(course.DataFile("RESUMET2.DAT"));
+        ASSERT_EQ(resume.substr(0, 18), " 1  1  1  9  0 \r\nA");
+
+        state.CurrentSection = 2;
+        bool ran = false;
+        RunLesson(course, actions, [&](Problems* window) {
+            ran = true;
+            EXPECT_EQ(Child<QLabel>(window, "TotalProblemsLabel")->text(), c.total);
+            EXPECT_EQ(Instructions(window).toStdString(), "");
+            EXPECT_EQ(Child<QLabel>(window, "InstructionsLabel1")->text().toStdString(), "");
+            EXPECT_TRUE(Blank(Child<platform::PictureBox>(window, "ProblemTextPicture")->Image()));
+            for (int tool = 0; tool < 3; ++tool) {
+                SCOPED_TRACE(tool);
+                bool opened = false;
+                testsupport::WhenModal([&](QWidget* modal) {
+                    auto* panel = qobject_cast<PanelWindow*>(modal);
+                    ASSERT_NE(panel, nullptr);
+                    opened = true;
+                    EXPECT_TRUE(Blank(panel->TextArea()->Image()));
+                    if (panel->GraphBox()) {
+                        EXPECT_FALSE(panel->GraphBox()->isVisible());
+                    }
+                    ClickButton(panel, "CommandExit");
+                });
+                window->findChild<QAction*>(QString("mnuOptions%1").arg(tool))->trigger();
+                EXPECT_TRUE(opened);
+            }
+            // An answer is taken, but leaving asks nothing and writes nothing.
+            AnswerFeedback([&] { ClickButton(window, "CommandANSWERKey1"); });
+            window->findChild<QAction*>("mnuOptions6")->trigger();
+            EXPECT_FALSE(window->isVisible());
+        });
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(testsupport::TempDrives::ReadFile(course.DataFile("LESST21.1")), save);
+        EXPECT_EQ(testsupport::TempDrives::ReadFile(course.DataFile("RESUMET2.DAT")), resume);
+        EXPECT_FALSE(std::filesystem::exists(course.DataFile("LESST21.2")));
+    }
+}
+
 TEST(ProblemsWindowTest, ExitSavesOnYesAndTheLessonResumesFromTheSaveFile) {
     LessonCourse course(LessonWithKeys("BCA"));
     ProgramState& state = course.state;
@@ -268,7 +364,7 @@ TEST(ProblemsWindowTest, ExitSavesOnYesAndTheLessonResumesFromTheSaveFile) {
     // Opening the lesson again offers the saved lesson.
     state.StudentAnswers[1].clear();
     bool resumed = false;
-    InstallLessonActions(actions, state);
+    InstallActions(actions, state);
     OnModal("Lesson", [&](QWidget* prompt) {
         EXPECT_EQ(Child<QLabel>(prompt, "LabelLesson")->text(), "Resume Lesson?");
         ClickButton(prompt, "CommandYes");
@@ -297,7 +393,7 @@ TEST(ProblemsWindowTest, NoOnBothQuestions) {
                                        " 3  20  0 \r\nB\r\nC\r\n" + std::string(28 * 2, '\n'));
     ProgramState& state = course.state;
     Actions actions;
-    InstallLessonActions(actions, state);
+    InstallActions(actions, state);
     bool ran = false;
     // The prompt comes first; the window is shown once it is answered.
     OnModal("Lesson", [&](QWidget* prompt) {

@@ -3,6 +3,7 @@
 #include "app/HelpVideoAboutActions.h"
 #include "course/Tolmera.h"
 #include "dialogs/DialogActions.h"
+#include "dialogs/LessonDialogActions.h"
 #include "lesson/LessonActions.h"
 #include "panels/PanelActions.h"
 #include "platform/qt/Geometry.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     tolmera::ProgramState state;
     tolmera::Actions actions;
     tolmera::InstallNameAndPrintActions(actions, state);
+    tolmera::InstallScoreAndPromptActions(actions, state);
     tolmera::InstallHelpVideoAboutActions(actions, state);
     tolmera::InstallPanelActions(actions, state);
     tolmera::InstallLessonActions(actions, state);

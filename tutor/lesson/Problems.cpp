@@ -1,7 +1,5 @@
 #include "lesson/Problems.h"
 
-#include "dialogs/LessonPrompt.h"
-#include "dialogs/Score.h"
 #include "lesson/Answers.h"
 #include "lesson/LessonTools.h"
 #include "lesson/ProblemText.h"
@@ -110,7 +108,7 @@ Problems::Problems(QWidget* parent, ProgramState& state, const Actions& actions)
     for (int i = 0; i < ToolBarButtons; ++i)
         ShowToolBarCell(i, false);
     std::string caption =
-        StartProblems(state_, buttons_, [this] { ShowLessonPrompt(state_, parentWidget()); });
+        StartProblems(state_, buttons_, [this] { Run(actions_.showLessonPrompt, parentWidget()); });
     totalProblemsLabel_->setText(platform::FromAnsi(caption));
     ApplyButtons();
     ShowProblem();
@@ -282,14 +280,14 @@ void Problems::LessonToolAction(int action) {
         platform::ShowArrow();
         break;
     case ToolScore:
-        ShowScore(state_, this);
+        Run(actions_.showScore, this);
         break;
     case ToolHelp:
         Run(actions_.showHelpTopic, 1);
         break;
     case ToolExit:
         platform::ShowHourglass();
-        EndLesson(state_, [this] { ShowLessonPrompt(state_, this); });
+        EndLesson(state_, [this] { Run(actions_.showLessonPrompt, this); });
         platform::ShowArrow();
         ShowToolBarCell(button, false);
         CloseForm();

@@ -25,6 +25,10 @@ struct Actions {
     std::function<void(QWidget* parent)> showWorked;
     std::function<void(QWidget* parent)> showDetails;
     std::function<void(QWidget* parent)> showPrintDialog;
+    std::function<void(QWidget* parent)> showScore;
+    // "Resume Lesson?" or "Save Lesson?": the caller sets LessonPromptMode and
+    // LessonPromptAnswer first and reads LessonPromptAnswer afterwards.
+    std::function<void(QWidget* parent)> showLessonPrompt;
 };
 
 template <typename F, typename... Args> void Run(const F& action, Args&&... args) {
