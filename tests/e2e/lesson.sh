@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Works a two-problem lesson in the real tutor under Xvfb: a wrong and a right answer, a right
 # answer on the last problem, E&xit with Yes to "Save Lesson?"; then opens the lesson again,
-# resumes it at the saved problem and leaves it after one more answer without saving. The
-# save and resume files are compared byte by byte.
+# resumes it at the saved problem and leaves it after one more answer without saving; then
+# opens a lesson whose file is missing, answers and leaves it, and resumes the first lesson
+# with "&Resume lesson". The save and resume files are compared byte by byte.
 here=$(cd "$(dirname "$0")" && pwd)
 built=$1
 source "$here/lib.sh"
@@ -13,7 +14,7 @@ e2e_setup
 course="$E2E_TMP/course"
 mkdir -p "$course"
 cp "$built/tolmera2" "$built/TOLMERA2.HLP" "$built/TOLMERA.HLP" "$course/"
-printf 'Test Lesson\r\n' >"$course/CHAPTER.1"
+printf 'Test Lesson\r\nMissing Lesson\r\n' >"$course/CHAPTER.1"
 group() { # number, key
     printf 'INSTRUCTIONS  Instructions of problem %s\r\n' "$1"
     printf 'EXAMPLE  An example\r\nDETAIL  A detail\r\n'
@@ -66,22 +67,27 @@ answer() {
     wait_gone "$feedback"
 }
 
-# leave KEYS: E&xit, then KEYS in the "Save Lesson?" prompt; waits until the window is closed.
+# leave [KEYS]: E&xit, then KEYS in the "Save Lesson?" prompt (none: no prompt is expected);
+# waits until the window is closed.
 leave() {
     local prompt
     refocus "$lesson"
     xdotool key alt+x
-    prompt=$(wait_untitled)
-    xdotool key "$@"
-    wait_gone "$prompt"
+    if [ $# -gt 0 ]; then
+        prompt=$(wait_untitled)
+        xdotool key "$@"
+        wait_gone "$prompt"
+    fi
     wait_gone "$lesson"
 }
 
-# open_lesson [Escape]: opens chapter 1 and its first lesson (Escape first leaves the section
+# open_lesson SECTION [Escape]: opens that lesson of chapter 1 (Escape first leaves the section
 # list that has the focus after a lesson). The main window handles the keys in their order.
 open_lesson() {
+    local section=$1
+    shift
     refocus "$main"
-    xdotool key "$@" Return Down Return
+    xdotool key "$@" Return $(printf 'Down %.0s' $(seq "$section")) Return
 }
 
 blank_answers() { for _ in $(seq "$1"); do printf '\r\n'; done; }
@@ -90,7 +96,7 @@ cd "$course"
 ./tolmera2 2>"$E2E_TMP/stderr" &
 pid=$!
 main=$(wait_window "Tolmera 2")
-open_lesson
+open_lesson 1
 lesson=$(wait_window "Section Test Lesson")
 answer a
 answer b
@@ -103,7 +109,7 @@ wait_file_bytes "$DATA_DIR/LESST21.1" "$E2E_TMP/save"
 wait_file_bytes "$DATA_DIR/RESUMET2.DAT" "$E2E_TMP/resume"
 
 # Again: "Resume Lesson?" Yes continues at problem 2 with the saved answers.
-open_lesson Escape
+open_lesson 1 Escape
 prompt=$(wait_untitled)
 xdotool key Return # Yes to "Resume Lesson?"
 wait_gone "$prompt"
@@ -116,7 +122,31 @@ leave Tab Return # No
 wait_file_bytes "$DATA_DIR/RESUMET2.DAT" "$E2E_TMP/resume"
 cmp -s "$DATA_DIR/LESST21.1" "$E2E_TMP/save" || { echo "LESST21.1 changed without Yes"; exit 1; }
 
+# A lesson whose file is missing: the box, no problem, an answer that is taken, and leaving
+# writes nothing, so the resume file still leads back to the lesson before.
+open_lesson 2 Escape
+box=$(wait_window "Load Problems Error")
+refocus "$box"
+xdotool key Return
+wait_gone "$box"
+lesson=$(wait_window "Section Missing Lesson")
+answer a
+leave
+cmp -s "$DATA_DIR/RESUMET2.DAT" "$E2E_TMP/resume" || { echo "RESUMET2.DAT changed"; exit 1; }
+cmp -s "$DATA_DIR/LESST21.1" "$E2E_TMP/save" || { echo "LESST21.1 changed"; exit 1; }
+[ ! -e "$DATA_DIR/LESST21.2" ] || { echo "LESST21.2 written"; exit 1; }
+
+# "&Resume lesson" opens the first lesson at its problem 2: C answers that problem.
+refocus "$main"
+xdotool key alt+o r
+lesson=$(wait_window "Section Test Lesson")
+answer c
+leave Tab Return # No
+{ printf ' 1  1  2  16  0 \r\nB\r\nC\r\n'; blank_answers 28; } >"$E2E_TMP/resume"
+wait_file_bytes "$DATA_DIR/RESUMET2.DAT" "$E2E_TMP/resume"
+
 focus "$main"
 xdotool key F3
 wait_exit $pid || { echo "tutor did not end"; cat "$E2E_TMP/stderr"; exit 1; }
-echo "lesson worked, saved, resumed at its saved problem, left without saving"
+echo "lesson worked, saved, resumed at its saved problem, left without saving; a missing" \
+    "lesson wrote nothing and the lesson before resumed"
