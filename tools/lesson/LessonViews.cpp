@@ -5,6 +5,7 @@
 #include "panels/PanelLayout.h"
 #include "platform/Ansi.h"
 
+#include <charconv>
 #include <memory>
 
 namespace lessontool {
@@ -22,9 +23,13 @@ std::unique_ptr<tolmera::ProgramState> TaggedCopy(const tolmera::ProgramState& l
     return tagged;
 }
 
+// The scans only ever cut a line from its front, so a tag is whole or gone.
 int LineOf(const std::string& tagged) {
     const std::size_t at = tagged.rfind(LineTag);
-    return at == std::string::npos ? 0 : std::stoi(tagged.substr(at + 1));
+    int line = 0;
+    if (at != std::string::npos)
+        std::from_chars(tagged.data() + at + 1, tagged.data() + tagged.size(), line);
+    return line;
 }
 
 template <typename Lines>
