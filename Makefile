@@ -48,8 +48,11 @@ fuzz: build
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@FUZZ_JOBS=$(JOBS) TOLMERA_COURSE=$(BUILD)/course fuzz/run-all $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-# The lesson engine, window and progress benchmarks, then start-up and memory beside KWordQuiz.
+# The lesson engine, window and progress benchmarks; start-up and memory beside the toolkit's
+# floor and KWordQuiz; the latency of each step of a lesson, key to screen, beside the floor's;
+# a long sitting of lesson rounds and the memory it keeps.
 BENCH_BUILD ?= build-bench
+BENCH_RUNS ?= 20
 bench:
 	@TOLMERA_SETUP_BENCH=1 scripts/setup
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTOLMERA_BENCH=ON >/dev/null
@@ -57,4 +60,6 @@ bench:
 	@$(BENCH_BUILD)/bench/lesson_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@$(BENCH_BUILD)/bench/window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@$(BENCH_BUILD)/bench/progress_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-	@bench/compare $(BENCH_BUILD)/course 10
+	@bench/compare $(BENCH_BUILD) $(BENCH_RUNS)
+	@bench/latency $(BENCH_BUILD) $(BENCH_RUNS)
+	@bench/sitting $(BENCH_BUILD) 100
