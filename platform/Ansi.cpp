@@ -33,32 +33,6 @@ void AppendAnsiByte(std::string& out, unsigned char c) {
     AppendUtf8(out, cp == 0 && c != 0 ? char32_t(c) : cp);
 }
 
-// Reads the code point at utf8[i] and moves i past it; false (i moved by one) when the bytes
-// there are not UTF-8.
-bool NextCodePoint(const std::string& utf8, size_t& i, char32_t& cp) {
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
-    size_t len = c < 0x80             ? 1
-                 : (c & 0xE0) == 0xC0 ? 2
-                 : (c & 0xF0) == 0xE0 ? 3
-                 : (c & 0xF8) == 0xF0 ? 4
-                                      : 0;
-    if (len == 0 || i + len > utf8.size()) {
-        ++i;
-        return false;
-    }
-    cp = len == 1 ? c : c & (0x7F >> len);
-    for (size_t k = 1; k < len; ++k) {
-        unsigned char cc = static_cast<unsigned char>(utf8[i + k]);
-        if ((cc & 0xC0) != 0x80) {
-            ++i;
-            return false;
-        }
-        cp = (cp << 6) | (cc & 0x3F);
-    }
-    i += len;
-    return true;
-}
-
 // The Windows-1252 byte of a code point, with the five undefined bytes kept as the C1
 // controls AnsiToUtf8 makes of them; -1 for every other character.
 int ByteOrUndefined(char32_t cp) {
@@ -96,7 +70,57 @@ char32_t ReadEscape(const std::string& text, size_t i) {
     return unit != kEscape && ByteOrUndefined(unit) >= 0 ? 0 : unit;
 }
 
+// Windows-1252 bytes of UTF-8 text: a character without a byte becomes "?", or with whole the
+// escapes that keep it.
+std::string EncodeUtf8(const std::string& utf8, bool whole) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp;
+        if (!NextCodePoint(utf8, i, cp) || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) {
+            out += '?'; // no character: bytes that are not sound UTF-8
+            continue;
+        }
+        int byte = whole && cp == kEscape ? -1 : ByteOrUndefined(cp);
+        if (byte >= 0) {
+            out += static_cast<char>(byte);
+        } else if (!whole) {
+            out += '?';
+        } else if (cp < 0x10000) {
+            AppendEscape(out, cp);
+        } else {
+            AppendEscape(out, 0xD800 + ((cp - 0x10000) >> 10));
+            AppendEscape(out, 0xDC00 + ((cp - 0x10000) & 0x3FF));
+        }
+    }
+    return out;
+}
+
 } // namespace
+
+bool NextCodePoint(const std::string& utf8, size_t& i, char32_t& cp) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    size_t len = c < 0x80             ? 1
+                 : (c & 0xE0) == 0xC0 ? 2
+                 : (c & 0xF0) == 0xE0 ? 3
+                 : (c & 0xF8) == 0xF0 ? 4
+                                      : 0;
+    if (len == 0 || i + len > utf8.size()) {
+        ++i;
+        return false;
+    }
+    cp = len == 1 ? c : c & (0x7F >> len);
+    for (size_t k = 1; k < len; ++k) {
+        unsigned char cc = static_cast<unsigned char>(utf8[i + k]);
+        if ((cc & 0xC0) != 0x80) {
+            ++i;
+            return false;
+        }
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    i += len;
+    return true;
+}
 
 char32_t AnsiCodePoint(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F)
@@ -122,42 +146,11 @@ std::string AnsiToUtf8(const std::string& ansi) {
 }
 
 std::string Utf8ToAnsi(const std::string& utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) {
-        char32_t cp;
-        if (!NextCodePoint(utf8, i, cp)) {
-            out += '?';
-            continue;
-        }
-        int byte = ByteOrUndefined(cp);
-        out += byte < 0 ? '?' : static_cast<char>(byte);
-    }
-    return out;
+    return EncodeUtf8(utf8, false);
 }
 
 std::string Utf8ToAnsiWhole(const std::string& utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) {
-        char32_t cp;
-        if (!NextCodePoint(utf8, i, cp)) {
-            out += '?';
-            continue;
-        }
-        int byte = cp == kEscape ? -1 : ByteOrUndefined(cp);
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) {
-            out += '?'; // no character: decoded from bytes that are not sound UTF-8
-        } else if (byte >= 0) {
-            out += static_cast<char>(byte);
-        } else if (cp < 0x10000) {
-            AppendEscape(out, cp);
-        } else {
-            AppendEscape(out, 0xD800 + ((cp - 0x10000) >> 10));
-            AppendEscape(out, 0xDC00 + ((cp - 0x10000) & 0x3FF));
-        }
-    }
-    return out;
+    return EncodeUtf8(utf8, true);
 }
 
 std::string AnsiWholeToUtf8(const std::string& ansi) {

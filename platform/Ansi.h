@@ -20,6 +20,10 @@ std::string Utf8ToAnsiWhole(const std::string& utf8);
 // AnsiToUtf8, with the escapes of Utf8ToAnsiWhole read back as their characters.
 std::string AnsiWholeToUtf8(const std::string& ansi);
 
+// Reads the code point at utf8[i] and moves i past it; false (i moved by one byte) when the
+// bytes there are not UTF-8.
+bool NextCodePoint(const std::string& utf8, size_t& i, char32_t& cp);
+
 // The Unicode code point of a Windows-1252 byte (0 for the five undefined bytes).
 char32_t AnsiCodePoint(unsigned char byte);
 

@@ -48,6 +48,9 @@ TEST(Pack, RefusesCharactersWithoutAByteAndThoseThatAreTokens) {
         {"12 \xE2\x82\xAC", 4, "byte 128"},   // the euro sign is the ANSWER token
         {"\xE2\x80\x9Equote", 1, "byte 132"}, // low double quote: INSTRUCTIONS
         {"bad \xFF byte", 5, "not valid UTF-8"},
+        {"cut \xC3"
+         "A short",
+         5, "not valid UTF-8"}, // a lead byte without its follower
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -27,19 +27,13 @@ std::string EncodeLine(const std::string& line, int lineNumber, std::vector<Sour
     int column = 0;
     for (size_t i = 0; i < line.size();) {
         ++column;
-        unsigned char c = static_cast<unsigned char>(line[i]);
-        size_t len = c < 0x80             ? 1
-                     : (c & 0xE0) == 0xC0 ? 2
-                     : (c & 0xF0) == 0xE0 ? 3
-                     : (c & 0xF8) == 0xF0 ? 4
-                                          : 0;
-        if (len == 0 || i + len > line.size()) {
+        size_t start = i;
+        char32_t codePoint;
+        if (!platform::NextCodePoint(line, i, codePoint)) {
             errors.push_back({lineNumber, column, "not valid UTF-8"});
-            ++i;
             continue;
         }
-        std::string ch = line.substr(i, len);
-        i += len;
+        std::string ch = line.substr(start, i - start);
         std::string byte = platform::Utf8ToAnsi(ch);
         unsigned char b = static_cast<unsigned char>(byte[0]);
         if (byte == "?" && ch != "?") {
