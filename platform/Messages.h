@@ -8,9 +8,12 @@ namespace platform {
 
 enum MessageStyle : int {
     MB_OK = 0,
+    MB_YESNO = 4,
     MB_ICONSTOP = 16,
+    MB_ICONQUESTION = 32,
     MB_ICONEXCLAMATION = 48,
     MB_ICONINFORMATION = 64,
+    MB_DEFBUTTON2 = 256, // the second button (No) is the default
 };
 
 enum MessageResult : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };

@@ -19,12 +19,21 @@ int QtMessages::Show(const std::string& text, const std::string& title, int styl
     case MB_ICONINFORMATION:
         box.setIcon(QMessageBox::Information);
         break;
+    case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
     default:
         box.setIcon(QMessageBox::NoIcon);
         break;
     }
     box.setWindowTitle(FromAnsi(title));
     box.setText(FromAnsi(text));
+    if ((style & 0x0F) == MB_YESNO) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton((style & MB_DEFBUTTON2) ? QMessageBox::No : QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? IDYES : IDNO;
+    }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return IDOK;

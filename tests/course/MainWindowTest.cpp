@@ -25,7 +25,9 @@ struct MainWindowFixture {
     SoundRecorder sounds;
     ProgramState state;
     Actions actions;
-    Tolmera window{state, actions, [] { throw Ended{}; }};
+    int soundsBeforeLeaving = -1; // the sounds played when the program began to end
+    Tolmera window{state, actions, [] { throw Ended{}; },
+                   [this] { soundsBeforeLeaving = static_cast<int>(sounds.played.size()); }};
 
     MainWindowFixture() {
         state.DataDirectory = "C:\\TOLMERA";
@@ -189,6 +191,7 @@ TEST(MainWindow, ExitAndCloseEndThroughExitProgram) {
     f.sounds.played.clear();
     QCloseEvent close;
     EXPECT_THROW(QApplication::sendEvent(&f.window, &close), Ended);
+    EXPECT_EQ(f.soundsBeforeLeaving, 0) << "the end begins before the closing sound";
     ASSERT_EQ(f.sounds.played.size(), 1u);
     EXPECT_EQ(f.sounds.played[0].file, "t2exit.wav");
     EXPECT_TRUE(f.sounds.played[0].waited);

@@ -1,6 +1,7 @@
 // Tolmera 2: the program. Sets up the platform's devices, fills in the actions through which
 // the windows open each other, and runs the start-up.
 #include "app/HelpVideoAboutActions.h"
+#include "app/SingleCopy.h"
 #include "course/Tolmera.h"
 #include "dialogs/DialogActions.h"
 #include "dialogs/LessonDialogActions.h"
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("tolmera2");
     QApplication::setWindowIcon(QIcon(":/art/icon.png"));
+    // One copy per data directory: a copy already open comes to the front instead.
+    tolmera::SingleCopy copy(tolmera::DataDirectoryPath());
+    if (copy.RaiseRunningCopy())
+        return 0;
 
     platform::QtMessages messages;
     platform::SetMessageService(&messages);
@@ -35,17 +40,29 @@ int main(int argc, char** argv) {
     tolmera::InstallHelpVideoAboutActions(actions, state);
     tolmera::InstallPanelActions(actions, state);
     tolmera::InstallLessonActions(actions, state);
-    // The program ends at once, without running any window's closing code.
-    tolmera::Tolmera mainWindow(state, actions, [] {
-        std::fflush(nullptr);
-        std::_Exit(0);
-    });
+    // The program ends at once, without running any window's closing code; as the end begins,
+    // a new start no longer finds this copy open.
+    tolmera::Tolmera mainWindow(
+        state, actions,
+        [&copy] {
+            copy.Release();
+            std::fflush(nullptr);
+            std::_Exit(0);
+        },
+        [&copy] { copy.StopServing(); });
+    copy.SetFrontWindow([&mainWindow] { tolmera::BringToFront(mainWindow); });
 
     tolmera::StartUpServices services;
     services.screenHeightTwips = platform::ScreenHeightTwips();
     services.locateHelpFile = [](tolmera::ProgramState& s) { return tolmera::LocateHelpFile(s); };
-    services.showMainWindow = [&] { mainWindow.Open(); };
-    if (!tolmera::RunStartUp(state, services))
+    bool declined = false; // the student chose not to open a copy beside another machine's
+    services.showMainWindow = [&] {
+        if (copy.TakeDataDirectory(state.DataDirectory))
+            mainWindow.Open();
+        else
+            declined = true;
+    };
+    if (!tolmera::RunStartUp(state, services) || declined)
         return 0;
     return app.exec();
 }

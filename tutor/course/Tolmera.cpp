@@ -41,8 +41,10 @@ QListWidget* MakeList(QWidget* parent) {
 
 } // namespace
 
-Tolmera::Tolmera(ProgramState& state, Actions& actions, std::function<void()> terminate)
-    : state_(state), actions_(actions), terminate_(std::move(terminate)) {
+Tolmera::Tolmera(ProgramState& state, Actions& actions, std::function<void()> terminate,
+                 std::function<void()> leaving)
+    : state_(state), actions_(actions), terminate_(std::move(terminate)),
+      leaving_(std::move(leaving)) {
     setObjectName("Tolmera");
     setWindowTitle("Tolmera 2  ");
     setWindowIcon(QIcon(":/art/icon.png"));
@@ -243,7 +245,7 @@ void Tolmera::SetSounds(bool on) {
 }
 
 void Tolmera::Exit() {
-    ExitProgram(state_, terminate_);
+    ExitProgram(state_, terminate_, leaving_);
 }
 
 void Tolmera::closeEvent(QCloseEvent* event) {

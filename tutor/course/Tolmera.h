@@ -17,8 +17,10 @@ namespace tolmera {
 class Tolmera : public QMainWindow {
     Q_OBJECT
   public:
-    // terminate ends the program at once (ExitProgram); it does not return.
-    Tolmera(ProgramState& state, Actions& actions, std::function<void()> terminate);
+    // terminate ends the program at once (ExitProgram); it does not return. leaving runs as the
+    // end begins, before the closing sound.
+    Tolmera(ProgramState& state, Actions& actions, std::function<void()> terminate,
+            std::function<void()> leaving = {});
 
     // The window's opening: chapters, show, sound setting and opening sound, user record.
     void Open();
@@ -51,6 +53,7 @@ class Tolmera : public QMainWindow {
     ProgramState& state_;
     Actions& actions_;
     std::function<void()> terminate_;
+    std::function<void()> leaving_;
     QLabel* image1_;
     QFrame* picture1_;
     QListWidget* chaptersList_;

@@ -28,9 +28,8 @@ bool RunStartUp(ProgramState& state, const StartUpServices& services) {
     if (!helpFound)
         platform::MsgBox(HelpMissingText(state.HelpFileName), platform::MB_ICONEXCLAMATION,
                          "TOLMERA help not available");
-    std::string windowsDirectory = platform::UpperAnsi(GetWindowsDirectoryPath());
     if constexpr (SecondEditionFiles) {
-        state.DataDirectory = windowsDirectory.substr(0, 2) + "\\TOLMERA";
+        state.DataDirectory = DataDirectoryPath();
         if (!MakeDataDirectory(state.DataDirectory)) {
             state.DataDirectory.clear();
             platform::MsgBox("Tolmera 2 could not create a subdirectory for data files!  "
@@ -43,7 +42,14 @@ bool RunStartUp(ProgramState& state, const StartUpServices& services) {
     return true;
 }
 
-void ExitProgram(const ProgramState& state, const std::function<void()>& terminate) {
+std::string DataDirectoryPath() {
+    return platform::UpperAnsi(GetWindowsDirectoryPath()).substr(0, 2) + "\\TOLMERA";
+}
+
+void ExitProgram(const ProgramState& state, const std::function<void()>& terminate,
+                 const std::function<void()>& leaving) {
+    if (leaving)
+        leaving();
     if (state.SoundsOn)
         PlayClosingSound();
     SaveSoundSetting(state);

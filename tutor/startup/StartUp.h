@@ -23,8 +23,13 @@ bool RunStartUp(ProgramState& state, const StartUpServices& services);
 // The text of the "help not available" message for a help file name.
 std::string HelpMissingText(const std::string& helpFileName);
 
-// Closing sound (when sounds are on), the sound setting saved, then terminate() ends the
-// program at once without running any window's closing code.
-[[noreturn]] void ExitProgram(const ProgramState& state, const std::function<void()>& terminate);
+// The data directory start-up makes: "\TOLMERA" on the drive of the Windows directory.
+std::string DataDirectoryPath();
+
+// leaving() first (the program stops counting as open), the closing sound (when sounds are
+// on), the sound setting saved, then terminate() ends the program at once without running any
+// window's closing code.
+[[noreturn]] void ExitProgram(const ProgramState& state, const std::function<void()>& terminate,
+                              const std::function<void()>& leaving = {});
 
 } // namespace tolmera
