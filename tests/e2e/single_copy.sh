@@ -14,7 +14,8 @@ wm=
 if command -v openbox >/dev/null; then
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
-    wait_for wmctrl -m >/dev/null 2>&1 || { echo "openbox did not start"; exit 1; }
+    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_for wm_running || { echo "openbox did not start"; exit 1; }
 fi
 
 LOCK="$DATA_DIR/TOLMERA2.LCK"
