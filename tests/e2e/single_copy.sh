@@ -3,7 +3,7 @@
 # one is installed: a second start brings the open copy's main window, or its open lesson, to
 # the front and ends with status 0; starts in a row each open their own copy; a lock file of
 # another machine makes the tutor ask (No by default), a stale one of this machine is taken
-# over without a word, and the lock file goes when the tutor ends.
+# over without a word, and the lock file goes when the tutor ends, also by a signal.
 here=$(cd "$(dirname "$0")" && pwd)
 course=$1
 source "$here/lib.sh"
@@ -91,6 +91,19 @@ done
 wait_exit "$pid"
 [ ! -e "$LOCK" ] || { echo "the lock file stays after the end"; exit 1; }
 
+# A session that logs out ends the tutor with a signal; the lock file goes all the same.
+for signal in TERM HUP; do
+    ./tolmera2 2>>"$E2E_TMP/stderr" &
+    pid=$!
+    wait_window "$MAIN" >/dev/null
+    [ -s "$LOCK" ] || { echo "no lock file while the tutor is open"; exit 1; }
+    kill -s "$signal" "$pid"
+    status=0
+    wait_exit "$pid" || status=$?
+    [ $status -gt 128 ] || { echo "SIG$signal: the tutor ended with $status"; exit 1; }
+    [ ! -e "$LOCK" ] || { echo "the lock file stays after SIG$signal"; exit 1; }
+done
+
 # A lock file of another machine: the question, and Enter answers No.
 machine=$(cat /etc/machine-id 2>/dev/null || echo -)
 boot=$(cat /proc/sys/kernel/random/boot_id)
@@ -129,4 +142,4 @@ end_tutor "$pid" "$main"
 
 [ -z "$wm" ] || kill "$wm"
 echo "second starts raised the open copy and ended with 0; starts in a row opened; another" \
-    "machine's lock asked, No ended and Yes opened; a stale lock was taken over"
+    "machine's lock asked, No ended and Yes opened; a stale lock was taken over; signals took the lock along"

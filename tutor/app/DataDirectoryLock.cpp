@@ -215,6 +215,10 @@ bool DataDirectoryLock::TakeOver() {
     return true;
 }
 
+std::string DataDirectoryLock::Text() const {
+    return LockText(self_);
+}
+
 void DataDirectoryLock::Release() {
     bool found = false;
     LockHolder holder;

@@ -56,6 +56,7 @@ class DataDirectoryLock {
     void Release();
 
     const std::filesystem::path& File() const { return file_; }
+    std::string Text() const; // as written for this process
 
   private:
     bool IsStale(const std::string& text) const;

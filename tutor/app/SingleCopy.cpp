@@ -1,5 +1,6 @@
 #include "app/SingleCopy.h"
 
+#include "app/EndSignals.h"
 #include "platform/DosNamespace.h"
 #include "platform/Messages.h"
 
@@ -145,8 +146,10 @@ bool SingleCopy::TakeDataDirectory(const std::string& dataDirectory) {
     const auto giveUp = std::chrono::steady_clock::now() + endingWait_;
     for (;;) {
         LockResult result = lock_->Take();
-        if (result.state == LockState::Taken)
+        if (result.state == LockState::Taken) {
+            RemoveLockAtEveryEnd(lock_->File(), lock_->Text());
             return true;
+        }
         if (result.state == LockState::NoLock) {
             lock_.reset(); // a directory that takes no lock file: run without one
             return true;
@@ -164,7 +167,9 @@ bool SingleCopy::TakeDataDirectory(const std::string& dataDirectory) {
             lock_.reset();
             return false;
         }
-        if (!lock_->TakeOver())
+        if (lock_->TakeOver())
+            RemoveLockAtEveryEnd(lock_->File(), lock_->Text());
+        else
             lock_.reset();
         return true;
     }
