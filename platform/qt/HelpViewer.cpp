@@ -2,8 +2,11 @@
 
 #include "platform/DosNamespace.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/WindowFrame.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -80,7 +83,8 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(browser_);
+    layout->addWidget(browser_); // The keys go to the text, to scroll it and follow its links.
+    browser_->setFocus();
 }
 
 bool HelpWindow::LoadDocument(const std::filesystem::path& hostFile) {
@@ -197,12 +201,72 @@ QString HelpWindow::TopLine() const {
     return browser_->cursorForPosition(QPoint(4, 4)).block().text().trimmed();
 }
 
+void HelpWindow::SetOwner(QWidget* owner) {
+    if (owner == parentWidget())
+        return;
+    if (QWidget* old = parentWidget())
+        old->removeEventFilter(this);
+    // Taken out of one window and put into another, the window keeps its place and size.
+    bool shown = isVisible();
+    QPoint place = pos();
+    QSize size = this->size();
+    Qt::WindowFlags flags = Qt::Window;
+    if (owner)
+        flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    setParent(owner, flags);
+    if (owner)
+        owner->installEventFilter(this);
+    if (shown) {
+        resize(size);
+        move(place);
+    }
+}
+
+void HelpWindow::ShowOver(QWidget* owner) {
+    SetOwner(owner);
+    show();
+    raise();
+    activateWindow();
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The window that help stands over is going; help stays, over the modal window now in
+    // front or on its own, and leaves the keyboard where the program puts it.
+    if (watched == parentWidget() && event->type() == QEvent::Hide) {
+        bool shown = isVisible();
+        SetOwner(QApplication::activeModalWidget());
+        if (shown) {
+            setAttribute(Qt::WA_ShowWithoutActivating);
+            show();
+            setAttribute(Qt::WA_ShowWithoutActivating, false);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    // The window help stood over has the keyboard again.
+    if (QWidget* owner = parentWidget(); owner && owner->isVisible())
+        owner->activateWindow();
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Inside another window it offers no minimise box: minimised, it would take that window
+    // (and so the whole program) with it.
+    ApplyWindowFrame(this, {.caption = true,
+                            .sizable = true,
+                            .controlMenu = true,
+                            .minimizeBox = parentWidget() == nullptr,
+                            .maximizeBox = true});
+}
+
 void HelpViewer::Show(const std::string& file, int command, uint32_t data) {
     if (!window_)
         window_ = new HelpWindow;
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    window_->ShowOver(QApplication::activeModalWidget());
 
     // Using help needs no help file at all.
     if (command == HELP_HELPONHELP) {

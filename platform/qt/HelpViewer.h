@@ -1,7 +1,9 @@
 #pragma once
 // The help viewer: one modeless window that reads an HTML help file and shows its topic
 // list, the topic of a context number (the element named "context-<n>"), or its own page on
-// using help.
+// using help. Asked for from a modal window, it is a child of that window, so it stands above
+// it and takes input while the modal window waits; when that window closes first, help stays
+// open over the window below it.
 
 #include "platform/WinHelp.h"
 
@@ -36,7 +38,17 @@ class HelpWindow : public QWidget {
     // The text of the block at the top of the visible part of the page.
     QString TopLine() const;
 
+    // Shows the window above the modal window owner (none: a window of its own), in front and
+    // with the keyboard.
+    void ShowOver(QWidget* owner);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
   private:
+    void SetOwner(QWidget* owner);
     void ShowPage(const QString& title, const QString& html);
     void ShowDocumentAt(int blockNumber);
     void FollowLink(const QUrl& link);

@@ -1,0 +1,128 @@
+// Help asked for from a lesson, under openbox: in front of the lesson, with the keyboard,
+// the keyboard back to the lesson when it closes, and still open when the lesson ends first.
+#include "LessonUiFixtures.h"
+#include "Recorders.h"
+#include "WaitFor.h"
+#include "XWindows.h"
+#include "dialogs/LessonDialogActions.h"
+#include "lesson/LessonActions.h"
+#include "lesson/Problems.h"
+#include "platform/qt/HelpViewer.h"
+#include "startup/HelpFile.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <algorithm>
+
+using namespace tolmera;
+using platform::HelpWindow;
+using testsupport::WaitFor;
+
+namespace {
+
+struct LessonWithHelp : lessonui::LessonCourse {
+    LessonWithHelp() : LessonCourse(lessonui::LessonWithKeys("BC")) {
+        testsupport::TempDrives::WriteFile(
+            drives.Course() / "TOLMERA2.HLP",
+            testsupport::TempDrives::ReadFile(testsupport::SourcePath("course/help/TOLMERA2.HLP")));
+        state.WindowsVersion = "95";
+        state.HelpFilePath = "C:\\COURSE\\TOLMERA2.HLP";
+        platform::SetHelpService(&viewer);
+        actions.showHelpTopic = [this](int topic) { ShowHelpTopic(state, topic); };
+        InstallLessonActions(actions, state);
+        InstallScoreAndPromptActions(actions, state);
+    }
+    ~LessonWithHelp() {
+        platform::SetHelpService(nullptr);
+        delete viewer.Window();
+    }
+    testsupport::MessageRecorder messages;
+    testsupport::SoundRecorder sounds;
+    platform::HelpViewer viewer;
+    Actions actions;
+};
+
+// Whether the window has the keys, for the window manager and for the program: keys typed
+// go to the window the program knows to have them.
+bool HasTheKeys(QWidget* window) {
+    return desktop::ActiveWindow() == desktop::XId(window) &&
+           QGuiApplication::focusWindow() == window->windowHandle();
+}
+
+// Whether the window manager shows the window in front of the other, with the keys.
+bool InFrontWithTheKeys(QWidget* window, QWidget* behind) {
+    if (!desktop::Viewable(window) || !HasTheKeys(window))
+        return false;
+    std::vector<uint32_t> stack = desktop::StackingOrder();
+    auto front = std::find(stack.begin(), stack.end(), desktop::XId(window));
+    auto back = std::find(stack.begin(), stack.end(), desktop::XId(behind));
+    return front != stack.end() && back != stack.end() && front > back;
+}
+
+// Help from the lesson's menu, worked from the keyboard, closed from the window manager; then
+// "b" answers in the lesson.
+void WorkHelpFromTheLesson(LessonWithHelp& lesson, QWidget* problems, bool& answered) {
+    ASSERT_TRUE(WaitFor([&] { return HasTheKeys(problems); }));
+    // "&Help" of the lesson's menu, from the keyboard.
+    ASSERT_TRUE(desktop::TypeKeys({"alt+h"}));
+    ASSERT_TRUE(WaitFor([&] { return lesson.viewer.Window() != nullptr; }));
+    QPointer<HelpWindow> help = lesson.viewer.Window();
+    EXPECT_TRUE(WaitFor([&] { return InFrontWithTheKeys(help, problems); }))
+        << "help is not in front of the lesson with the keyboard";
+    EXPECT_TRUE(problems->isModal() && problems->isVisible());
+
+    // The keys work the help window: Page Down scrolls the topics, Tab and Enter follow the
+    // first link.
+    QScrollBar* scroll = help->Browser()->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0) << "the topics fit the window";
+    ASSERT_TRUE(desktop::TypeKeys({"Next"}));
+    EXPECT_TRUE(WaitFor([&] { return scroll->value() > 0; })) << "no scrolling";
+    ASSERT_TRUE(desktop::TypeKeys({"ctrl+Home", "Tab", "Return"}));
+    EXPECT_TRUE(WaitFor([&] { return !help->windowTitle().endsWith("Help Topics"); }))
+        << "the link was not followed: " << help->windowTitle().toStdString();
+
+    // Closed from the window manager, help hands the keys back to the lesson.
+    ASSERT_TRUE(desktop::CloseFromWindowManager(help));
+    EXPECT_TRUE(WaitFor([&] { return help.isNull(); }));
+    EXPECT_TRUE(WaitFor([&] { return HasTheKeys(problems); }))
+        << "the lesson did not get the keyboard back";
+    testsupport::WhenModalNamed("RightWrong", [&](QWidget* feedback) {
+        answered = true;
+        lessonui::ClickButton(feedback, "CommandOK");
+    });
+    ASSERT_TRUE(desktop::TypeKeys({"b"}));
+    EXPECT_TRUE(WaitFor([&] { return answered; }));
+}
+
+} // namespace
+
+TEST(HelpOverLesson, InFrontWithTheKeysWhichGoBackToTheLessonWhenItCloses) {
+    LessonWithHelp lesson;
+    bool answered = false;
+    testsupport::WhenModalNamed("Problems", [&](QWidget* problems) {
+        WorkHelpFromTheLesson(lesson, problems, answered);
+        static_cast<Problems*>(problems)->CloseForm();
+    });
+    lesson.actions.openLesson(nullptr, "Section Test lesson");
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(lesson.state.StudentAnswers[1], "B");
+}
+
+TEST(HelpOverLesson, StaysOpenWhenTheLessonClosesFirst) {
+    LessonWithHelp lesson;
+    QPointer<HelpWindow> help;
+    testsupport::WhenModalNamed("Problems", [&](QWidget* problems) {
+        problems->findChild<QAction*>("mnuOptions5")->trigger();
+        help = lesson.viewer.Window();
+        EXPECT_TRUE(help && WaitFor([&] { return InFrontWithTheKeys(help, problems); }));
+        static_cast<Problems*>(problems)->CloseForm();
+    });
+    lesson.actions.openLesson(nullptr, "Section Test lesson");
+    ASSERT_FALSE(help.isNull()) << "help went with the lesson";
+    EXPECT_TRUE(WaitFor([&] { return desktop::Viewable(help); }));
+    EXPECT_EQ(help->parentWidget(), nullptr);
+    // Shown again on its own, it keeps its topic.
+    EXPECT_TRUE(help->windowTitle().endsWith("Help Topics"));
+}
