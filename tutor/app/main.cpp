@@ -8,6 +8,7 @@
 #include "lesson/LessonActions.h"
 #include "panels/PanelActions.h"
 #include "platform/qt/Geometry.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/QtSound.h"
 #include "shared/Actions.h"
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
     tolmera::InstallHelpVideoAboutActions(actions, state);
     tolmera::InstallPanelActions(actions, state);
     tolmera::InstallLessonActions(actions, state);
+    // F1 in any window: its own help topic, through the same viewer as the menus.
+    platform::HelpKey helpKey(
+        [&actions](int topic) { tolmera::Run(actions.showHelpTopic, topic); });
+    app.installEventFilter(&helpKey);
     // The program ends at once, without running any window's closing code; as the end begins,
     // a new start no longer finds this copy open.
     tolmera::Tolmera mainWindow(

@@ -6,6 +6,7 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/Printer.h"
 
@@ -32,6 +33,7 @@ PrintIt::PrintIt(QWidget* parent, const ProgramState& state)
     : FormDialog(parent, Frame::Fixed), state_(state) {
     setObjectName("PrintIt");
     setWindowTitle("Print Problem(s)");
+    platform::SetHelpContext(this, 1); // the problem window's help topic
     platform::SetBackColour(this, QColor(192, 192, 192));
     // The height is taken as the part below the title bar: with the title bar counted in it, the
     // lower controls would be cut off.

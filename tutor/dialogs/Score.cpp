@@ -3,6 +3,7 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/PictureBox.h"
 
@@ -28,6 +29,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, double 
 Score::Score(QWidget* parent, const ScoreFigures& figures) : FormDialog(parent, Frame::Fixed) {
     setObjectName("Score");
     setWindowTitle("Score");
+    platform::SetHelpContext(this, 1); // the problem window's help topic
     platform::SetBackColour(this, QColor(192, 192, 192));
     // 1815 twips high below the title bar, so that the OK button and the sign fit in.
     platform::PlaceWindow(this, 3045, 2925, 3840, 1815 + 330, true);

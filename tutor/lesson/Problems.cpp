@@ -9,6 +9,7 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtText.h"
@@ -100,6 +101,7 @@ Problems::Problems(QWidget* parent, ProgramState& state, const Actions& actions)
     : FormDialog(parent, Frame::Sizable), state_(state), actions_(actions) {
     setObjectName("Problems");
     setWindowTitle("Problem ");
+    platform::SetHelpContext(this, 1); // F1: the window's own help topic
     platform::SetBackColour(this, kWindowGrey);
     picClipBar_ = QPixmap(":/art/toolbar.png");
     BuildControls();

@@ -3,6 +3,7 @@
 #include "panels/PanelAreas.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Geometry.h"
+#include "platform/qt/HelpKey.h"
 #include "platform/qt/MousePointer.h"
 
 #include <QKeyEvent>
@@ -47,6 +48,7 @@ class PanelWindow::PictureBoxView : public PanelView {
 PanelWindow::PanelWindow(QWidget* parent, const PanelDesign& design)
     : FormDialog(parent, Frame::Sizable), view_(std::make_unique<PictureBoxView>(*this)) {
     setWindowTitle(design.caption);
+    platform::SetHelpContext(this, 1); // the problem window's help topic
     platform::SetBackColour(this, LightGrey);
     const platform::TwipsBox& window = design.window;
     platform::PlaceWindow(this, window.left, window.top, window.width, window.height, true);
