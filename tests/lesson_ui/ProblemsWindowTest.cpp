@@ -203,6 +203,24 @@ TEST(ProblemsWindowTest, PageKeysAndButtonsMoveBetweenProblems) {
     });
 }
 
+TEST(ProblemsWindowTest, AClickOnTheProblemTextOrThePanelHandsTheFocusToA) {
+    LessonCourse course(LessonWithKeys("AC"));
+    Actions actions;
+    RunLesson(course, actions, [&](Problems* window) {
+        QApplication::setActiveWindow(window);
+        for (const char* area : {"ProblemTextPicture", "BackgroundPicture"}) {
+            Button(window, "CommandANSWERKey2")->setFocus();
+            QTest::mouseClick(Child<QWidget>(window, area), Qt::LeftButton, {}, QPoint(5, 5));
+            EXPECT_EQ(window->focusWidget(), Button(window, "CommandANSWERKey0")) << area;
+        }
+        // Enter now answers A, which is right, rather than acting on the button that had the
+        // focus before.
+        EXPECT_TRUE(
+            AnswerFeedback([&] { QTest::keyClick(window->focusWidget(), Qt::Key_Return); }));
+        EXPECT_EQ(course.state.StudentAnswers[1], "A");
+    });
+}
+
 TEST(ProblemsWindowTest, EscapeLeavesTheWindowOpenAndExitClosesIt) {
     LessonCourse course(LessonWithKeys("BC"));
     Actions actions;

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <functional>
 
 namespace tolmera {
 namespace {
@@ -38,7 +39,8 @@ constexpr double kClientWidthTwips = 9375;
 // The panel behind the answer and move buttons, with its white line.
 class BackgroundPanel : public QWidget {
   public:
-    using QWidget::QWidget;
+    BackgroundPanel(QWidget* parent, std::function<void()> pressed)
+        : QWidget(parent), pressed_(std::move(pressed)) {}
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -47,6 +49,10 @@ class BackgroundPanel : public QWidget {
         int y = platform::TwipsToPixelsY(3495);
         painter.drawLine(platform::TwipsToPixelsX(60), y, platform::TwipsToPixelsX(9240), y);
     }
+    void mousePressEvent(QMouseEvent*) override { pressed_(); }
+
+  private:
+    std::function<void()> pressed_;
 };
 
 // A 3-D frame: an etched border with its caption standing on the top edge, over the window's
@@ -138,7 +144,9 @@ void Problems::BuildControls() {
     client->setGeometry(0, menuHeight, platform::TwipsToPixelsX(kClientWidthTwips),
                         platform::TwipsToPixelsY(kClientHeightTwips));
 
-    auto* panel = new BackgroundPanel(client);
+    // The panel and the problem text never keep the focus: a click on them hands it to "&A".
+    auto focusFirstAnswer = [this] { answerKey_[0]->setFocus(Qt::MouseFocusReason); };
+    auto* panel = new BackgroundPanel(client, focusFirstAnswer);
     panel->setObjectName("BackgroundPicture");
     platform::PlaceControl(panel, 0, 600, 9375, 4155);
 
@@ -178,6 +186,7 @@ void Problems::BuildControls() {
     problemTextPicture_->setObjectName("ProblemTextPicture");
     platform::PlaceControl(problemTextPicture_, ProblemTextBox);
     SetUpProblemTextArea(*problemTextPicture_);
+    connect(problemTextPicture_, &platform::PictureBox::clicked, this, focusFirstAnswer);
 
     const double answerLefts[] = {180, 1470, 2760, 4050};
     const char* answerTexts[] = {"&A", "&B", "&C", "&D"};
