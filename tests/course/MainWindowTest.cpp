@@ -6,8 +6,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace tolmera;
@@ -73,6 +75,24 @@ TEST(MainWindow, OpensWithTheChaptersTheSoundSettingAndTheOpeningSound) {
     EXPECT_TRUE(f.sounds.played.empty());
     EXPECT_TRUE(recordLoaded);
     EXPECT_EQ(f.window.ExitAction()->shortcut(), QKeySequence(Qt::Key_F3));
+}
+
+TEST(MainWindow, ShowsTheBackgroundArtworkPixelForPixel) {
+    MainWindowFixture f;
+    f.OpenWindow();
+    auto* image1 = f.window.findChild<QLabel*>("Image1");
+    ASSERT_NE(image1, nullptr);
+    QImage artwork(QString::fromStdString(
+        testsupport::SourcePath("tutor/resources/art/background.png").string()));
+    ASSERT_FALSE(artwork.isNull());
+    QImage shown = image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    artwork = artwork.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), artwork.size());
+    for (int y = 0; y < shown.height(); ++y)
+        ASSERT_EQ(std::memcmp(shown.constScanLine(y), artwork.constScanLine(y),
+                              static_cast<size_t>(shown.width()) * 4),
+                  0)
+            << "row " << y;
 }
 
 TEST(MainWindow, OpeningSoundWhenSoundsAreOn) {

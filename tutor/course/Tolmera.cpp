@@ -8,6 +8,7 @@
 #include "platform/qt/Geometry.h"
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/RawPicture.h"
 #include "platform/qt/WindowFrame.h"
 #include "startup/ProgramSounds.h"
 #include "startup/SoundSetting.h"
@@ -54,7 +55,8 @@ Tolmera::Tolmera(ProgramState& state, Actions& actions, std::function<void()> te
     setCentralWidget(client);
 
     image1_ = new QLabel(client);
-    image1_->setPixmap(QPixmap(":/art/background.png"));
+    image1_->setObjectName("Image1");
+    image1_->setPixmap(QPixmap::fromImage(platform::ReadRawPicture(":/art/background.raw")));
     image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image1_->setScaledContents(false);
     image1_->setAttribute(Qt::WA_TransparentForMouseEvents);
