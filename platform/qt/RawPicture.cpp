@@ -1,8 +1,6 @@
 #include "platform/qt/RawPicture.h"
 
-#include <QByteArray>
 #include <QFile>
-#include <QResource>
 #include <cstdint>
 #include <cstring>
 
@@ -19,8 +17,7 @@ struct Header {
 
 } // namespace
 
-QImage ReadRawPicture(const QString& resource) {
-    const QByteArray bytes = QResource(resource).uncompressedData();
+QImage RawPictureIn(const QByteArray& bytes) {
     Header header;
     if (static_cast<size_t>(bytes.size()) < sizeof header)
         return QImage();
@@ -30,12 +27,9 @@ QImage ReadRawPicture(const QString& resource) {
         header.height == 0 || header.width > 16384 || header.height > 16384 ||
         static_cast<size_t>(bytes.size()) != sizeof header + rowBytes * header.height)
         return QImage();
-    QImage image(static_cast<int>(header.width), static_cast<int>(header.height),
-                 QImage::Format_RGB32);
-    const char* pixels = bytes.constData() + sizeof header;
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(image.scanLine(y), pixels + rowBytes * static_cast<size_t>(y), rowBytes);
-    return image;
+    return QImage(reinterpret_cast<const uchar*>(bytes.constData()) + sizeof header,
+                  static_cast<int>(header.width), static_cast<int>(header.height),
+                  static_cast<qsizetype>(rowBytes), QImage::Format_RGB32);
 }
 
 bool WriteRawPicture(const QImage& image, const QString& file) {

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
-#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <cstring>
@@ -77,22 +76,30 @@ TEST(MainWindow, OpensWithTheChaptersTheSoundSettingAndTheOpeningSound) {
     EXPECT_EQ(f.window.ExitAction()->shortcut(), QKeySequence(Qt::Key_F3));
 }
 
+// The background is drawn from bands of its pixels: a part drawn on its own, across the seam of
+// two bands, shows the artwork's pixels as well as the whole.
 TEST(MainWindow, ShowsTheBackgroundArtworkPixelForPixel) {
     MainWindowFixture f;
     f.OpenWindow();
-    auto* image1 = f.window.findChild<QLabel*>("Image1");
+    auto* image1 = f.window.findChild<QWidget*>("Image1");
     ASSERT_NE(image1, nullptr);
-    QImage artwork(QString::fromStdString(
-        testsupport::SourcePath("tutor/resources/art/background.png").string()));
+    const QImage artwork =
+        QImage(QString::fromStdString(
+                   testsupport::SourcePath("tutor/resources/art/background.png").string()))
+            .convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(artwork.isNull());
-    QImage shown = image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-    artwork = artwork.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), artwork.size());
-    for (int y = 0; y < shown.height(); ++y)
-        ASSERT_EQ(std::memcmp(shown.constScanLine(y), artwork.constScanLine(y),
-                              static_cast<size_t>(shown.width()) * 4),
-                  0)
-            << "row " << y;
+    const QRect whole = image1->rect().intersected(artwork.rect());
+    for (const QRect& part : {whole, QRect(100, 20, 300, 50).intersected(whole)}) {
+        ASSERT_FALSE(part.isEmpty());
+        const QImage shown = image1->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = artwork.copy(part);
+        ASSERT_EQ(shown.size(), expected.size());
+        for (int y = 0; y < shown.height(); ++y)
+            ASSERT_EQ(std::memcmp(shown.constScanLine(y), expected.constScanLine(y),
+                                  static_cast<size_t>(shown.width()) * 4),
+                      0)
+                << "row " << part.top() + y << " of " << part.height() << " from " << part.top();
+    }
 }
 
 TEST(MainWindow, OpeningSoundWhenSoundsAreOn) {

@@ -3,12 +3,12 @@
 #include "course/CourseLayout.h"
 #include "course/SectionCatalogue.h"
 #include "lesson/LessonFiles.h"
+#include "platform/qt/BandedPicture.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/RawPicture.h"
 #include "platform/qt/WindowFrame.h"
 #include "startup/ProgramSounds.h"
 #include "startup/SoundSetting.h"
@@ -19,7 +19,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
@@ -54,11 +53,8 @@ Tolmera::Tolmera(ProgramState& state, Actions& actions, std::function<void()> te
     platform::SetBackColour(client, blue);
     setCentralWidget(client);
 
-    image1_ = new QLabel(client);
+    image1_ = new platform::BandedPicture(":/art/background/", client);
     image1_->setObjectName("Image1");
-    image1_->setPixmap(QPixmap::fromImage(platform::ReadRawPicture(":/art/background.raw")));
-    image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image1_->setScaledContents(false);
     image1_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     picture1_ = new QFrame(client);

@@ -7,9 +7,12 @@
 #include <QMainWindow>
 #include <functional>
 
+namespace platform {
+class BandedPicture;
+}
+
 class QAction;
 class QFrame;
-class QLabel;
 class QListWidget;
 
 namespace tolmera {
@@ -54,7 +57,7 @@ class Tolmera : public QMainWindow {
     Actions& actions_;
     std::function<void()> terminate_;
     std::function<void()> leaving_;
-    QLabel* image1_;
+    platform::BandedPicture* image1_;
     QFrame* picture1_;
     QListWidget* chaptersList_;
     QFrame* picture2_;
