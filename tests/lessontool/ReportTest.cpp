@@ -6,8 +6,6 @@
 #include "ReportCsv.h"
 #include "TempDrives.h"
 #include "platform/DosNamespace.h"
-#include "progress/CourseProgress.h"
-#include "progress/Spacing.h"
 
 #include <gtest/gtest.h>
 
@@ -66,14 +64,13 @@ struct Classroom {
         Write(course / "CHAPTER2.1T", Lesson("CCC"));
         fs::current_path(course);
         platform::DosNamespace::Instance().Reset();
-        outline = tolmera::ReadCourseOutline();
 
         // Ann: a save file and a progress file; problem 2 was missed first, then saved right.
         Write(Student("ann") / "TOLMERA2.DAT", Record("Ann Smith"));
         Write(Student("ann") / "LESST21.1", SaveBytes({"A", "B", "A"}));
         tolmera::ProgressBook book;
-        Answer(book, 1, 1, 2, false);
-        Answer(book, 2, 1, 1, true);
+        progresstest::StudentCourse::Answered(book, 1, 1, 2, false, Day(0));
+        progresstest::StudentCourse::Answered(book, 2, 1, 1, true, Day(0));
         std::string progress;
         for (const std::string& line : tolmera::ProgressLines(book))
             progress += line + "\r\n";
@@ -99,12 +96,6 @@ struct Classroom {
 
     fs::path Student(const std::string& name) const { return root / "class" / name / "TOLMERA"; }
 
-    void Answer(tolmera::ProgressBook& book, int chapter, int section, int problem, bool right) {
-        const auto& keys = outline[chapter - 1].lessons[section - 1].keys;
-        tolmera::AnswerInLesson(book, {chapter, section, problem}, keys.hashes[problem], right,
-                                Day(0));
-    }
-
     static void Write(const fs::path& file, const std::string& bytes) {
         TempDrives::WriteFile(file, bytes);
     }
@@ -120,7 +111,6 @@ struct Classroom {
     TempDrives drives;
     fs::path root = drives.Root();
     fs::path course = drives.Root() / "course";
-    tolmera::CourseOutline outline;
     std::ostringstream out, err;
 };
 

@@ -32,11 +32,8 @@ struct SmallCourse : StudentCourse {
             book, today);
     }
 
-    // An entry for a problem as the lesson stands now.
     void Answered(int chapter, int section, int problem, bool right, Date day) {
-        CourseOutline outline = ReadCourseOutline();
-        const LessonKeys& keys = outline[chapter - 1].lessons[section - 1].keys;
-        AnswerInLesson(book, {chapter, section, problem}, keys.hashes[problem], right, day);
+        StudentCourse::Answered(book, chapter, section, problem, right, day);
     }
 
     ProgressBook book;

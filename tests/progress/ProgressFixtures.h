@@ -8,7 +8,9 @@
 #include "TempDrives.h"
 #include "lesson/LessonEngine.h"
 #include "lesson/LessonFiles.h"
+#include "progress/CourseProgress.h"
 #include "progress/ProgressDate.h"
+#include "progress/Spacing.h"
 #include "shared/ProgramState.h"
 
 #include <filesystem>
@@ -71,6 +73,15 @@ struct StudentCourse {
         for (size_t k = 0; k < answers.size(); ++k)
             saving.StudentAnswers[k + 1] = answers[k];
         tolmera::SaveLessonFile(saving);
+    }
+
+    // The first answer to a problem in a sitting of its lesson, as the lesson stands now.
+    static void Answered(tolmera::ProgressBook& book, int chapter, int section, int problem,
+                         bool right, tolmera::Date day) {
+        tolmera::CourseOutline outline = tolmera::ReadCourseOutline();
+        const tolmera::LessonKeys& keys = outline[chapter - 1].lessons[section - 1].keys;
+        tolmera::AnswerInLesson(book, {chapter, section, problem}, keys.hashes[problem], right,
+                                day);
     }
 
     testsupport::TempDrives drives;

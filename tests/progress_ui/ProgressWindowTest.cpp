@@ -34,10 +34,7 @@ struct ProgressCourse : StudentCourse {
     }
 
     void Missed(int chapter, int section, int problem) {
-        CourseOutline outline = ReadCourseOutline();
-        const LessonKeys& keys = outline[chapter - 1].lessons[section - 1].keys;
-        AnswerInLesson(store.Book(), {chapter, section, problem}, keys.hashes[problem], false,
-                       today);
+        Answered(store.Book(), chapter, section, problem, false, today);
     }
 
     std::unique_ptr<Progress> Window() {
