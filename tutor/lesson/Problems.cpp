@@ -103,8 +103,11 @@ int ChoiceOfText(const QString& text) {
 
 } // namespace
 
-Problems::Problems(QWidget* parent, ProgramState& state, const Actions& actions)
-    : FormDialog(parent, Frame::Sizable), state_(state), actions_(actions) {
+Problems::Problems(QWidget* parent, ProgramState& state, const Actions& actions,
+                   ProblemSource* source)
+    : FormDialog(parent, Frame::Sizable), state_(state), actions_(actions),
+      lessonSource_(source ? nullptr : std::make_unique<LessonSource>(actions.lessonClosed)),
+      source_(source ? source : lessonSource_.get()) {
     setObjectName("Problems");
     setWindowTitle("Problem ");
     platform::SetHelpContext(this, 1); // F1: the window's own help topic
@@ -116,8 +119,9 @@ Problems::Problems(QWidget* parent, ProgramState& state, const Actions& actions)
     for (int i = 0; i < ToolBarButtons; ++i)
         ShowToolBarCell(i, false);
     std::string caption =
-        StartProblems(state_, buttons_, [this] { Run(actions_.showLessonPrompt, parentWidget()); });
+        source_->Start(state_, buttons_, [this] { Run(actions_.showLessonPrompt, parentWidget()); });
     totalProblemsLabel_->setText(platform::FromAnsi(caption));
+    ShowSourceCaption();
     ApplyButtons();
     ShowProblem();
     answerKey_[0]->setFocus();
@@ -242,30 +246,42 @@ void Problems::CheckAnswer(int choice) {
     RecordAnswer(state_, choice);
     bool right = IsRightAnswer(state_, choice);
     ShowAnswerFeedback(this, right, state_.SoundsOn);
+    source_->Answered(state_, right);
     if (right) {
-        bool moved = MoveOnAfterRight(state_, buttons_);
+        bool moved = source_->MoveOnAfterRight(state_, buttons_);
         ApplyButtons();
-        if (moved)
+        if (moved) {
             ShowProblem();
+            ShowSourceCaption();
+        }
     }
 }
 
 void Problems::GoToNextProblem() {
     platform::ShowHourglass();
-    if (tolmera::GoToNextProblem(state_, buttons_)) {
+    if (source_->Next(state_, buttons_)) {
         ShowProblem();
         ApplyButtons();
+        ShowSourceCaption();
     }
     platform::ShowArrow();
 }
 
 void Problems::GoToPreviousProblem() {
     platform::ShowHourglass();
-    bool reached = tolmera::GoToPreviousProblem(state_, buttons_);
+    bool reached = source_->Previous(state_, buttons_);
     ApplyButtons();
-    if (reached)
+    if (reached) {
         ShowProblem();
+        ShowSourceCaption();
+    }
     platform::ShowArrow();
+}
+
+void Problems::ShowSourceCaption() {
+    std::string caption = source_->Caption(state_);
+    if (!caption.empty())
+        setWindowTitle(platform::FromAnsi(caption));
 }
 
 void Problems::LessonToolAction(int action) {
@@ -298,7 +314,7 @@ void Problems::LessonToolAction(int action) {
         break;
     case ToolExit:
         platform::ShowHourglass();
-        EndLesson(state_, [this] { Run(actions_.showLessonPrompt, this); });
+        source_->End(state_, [this] { Run(actions_.showLessonPrompt, this); });
         platform::ShowArrow();
         ShowToolBarCell(button, false);
         CloseForm();
@@ -315,7 +331,7 @@ bool Problems::HandleKey(QPushButton* button, int key, const QString& text) {
     if (key == Qt::Key_PageUp) {
         if (button == previousProblem_) {
             GoToPreviousProblem();
-        } else if (state_.CurrentProblem > 1) {
+        } else if (source_->HasPrevious(state_)) {
             previousProblem_->setFocus();
             GoToPreviousProblem();
         }
@@ -324,7 +340,7 @@ bool Problems::HandleKey(QPushButton* button, int key, const QString& text) {
     if (key == Qt::Key_PageDown) {
         if (button == nextProblem_) {
             GoToNextProblem();
-        } else if (state_.CurrentProblem < LastProblem(state_)) {
+        } else if (source_->HasNext(state_)) {
             nextProblem_->setFocus();
             GoToNextProblem();
         }

@@ -3,6 +3,7 @@
 // moves between problems, the tool bar and the menu. It closes only through "E&xit".
 
 #include "lesson/ProblemNavigation.h"
+#include "lesson/ProblemSource.h"
 #include "lesson/ProblemText.h"
 #include "platform/qt/FormDialog.h"
 #include "shared/Actions.h"
@@ -10,6 +11,7 @@
 
 #include <QPixmap>
 #include <array>
+#include <memory>
 #include <string>
 
 class QLabel;
@@ -25,8 +27,10 @@ namespace tolmera {
 class Problems : public platform::FormDialog {
     Q_OBJECT
   public:
-    // Creating the window starts the lesson of CurrentChapter and CurrentSection.
-    Problems(QWidget* parent, ProgramState& state, const Actions& actions);
+    // Creating the window starts the lesson of CurrentChapter and CurrentSection, or, when a
+    // source is given (it must outlive the window), the problems of that source.
+    Problems(QWidget* parent, ProgramState& state, const Actions& actions,
+             ProblemSource* source = nullptr);
 
     // The problem text is printed in "LF" at this size from now on.
     void SetProblemTextFont(double points);
@@ -45,9 +49,12 @@ class Problems : public platform::FormDialog {
     void ApplyButtons();
     void ShowToolBarCell(int button, bool pressed);
     bool HandleKey(QPushButton* button, int key, const QString& text);
+    void ShowSourceCaption();
 
     ProgramState& state_;
     const Actions& actions_;
+    std::unique_ptr<ProblemSource> lessonSource_;
+    ProblemSource* source_;
     NavigationButtons buttons_;
     double problemPoints_ = ProblemTextPoints;
 

@@ -4,11 +4,14 @@
 // an action left empty does nothing.
 
 #include <functional>
+#include <map>
 #include <string>
 
 class QWidget;
 
 namespace tolmera {
+
+struct ProgramState;
 
 struct Actions {
     // Main window
@@ -19,6 +22,11 @@ struct Actions {
     std::function<void()> loadUserRecord;
     std::function<void()> showAbout;
     std::function<void(int topic)> showHelpTopic;
+    // "My Progress" over parent; openLesson opens a lesson over the given window as the
+    // section list does.
+    std::function<void(QWidget* parent, const std::function<void(QWidget* over, int chapter,
+                                                                 int section)>& openLesson)>
+        showProgress;
 
     // Problem window tools
     std::function<void(QWidget* parent)> showExamples;
@@ -29,6 +37,10 @@ struct Actions {
     // "Resume Lesson?" or "Save Lesson?": the caller sets LessonPromptMode and
     // LessonPromptAnswer first and reads LessonPromptAnswer afterwards.
     std::function<void(QWidget* parent)> showLessonPrompt;
+    // The problem window closed on a lesson (after the resume file), with the verdict of the
+    // first answer to each problem of the sitting, by problem number.
+    std::function<void(const ProgramState& lesson, const std::map<int, bool>& firstVerdicts)>
+        lessonClosed;
 };
 
 template <typename F, typename... Args> void Run(const F& action, Args&&... args) {
