@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFrame>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -276,4 +278,40 @@ TEST(MainWindow, ResumeThatCannotBeMadeOpensNothingAndClearsTheRequest) {
         EXPECT_FALSE(opened) << c.name;
         EXPECT_FALSE(f.state.ResumeRequested) << c.name;
     }
+}
+
+TEST(MainWindow, MyProgressFollowsEnterNameAndOpensLessonsAsTheSectionListDoes) {
+    MainWindowFixture f;
+    f.Catalogue(3, "First\r\nSecond\r\nThird\r\n");
+    QWidget progressWindow(&f.window);
+    std::vector<std::string> opened;
+    f.actions.openLesson = [&](QWidget* parent, const std::string& caption) {
+        EXPECT_EQ(parent, &progressWindow);
+        opened.push_back(caption + " " + std::to_string(f.state.CurrentChapter) + "." +
+                         std::to_string(f.state.CurrentSection));
+    };
+    f.actions.showProgress = [&](QWidget* parent, const auto& openLesson) {
+        EXPECT_EQ(parent, &f.window);
+        openLesson(&progressWindow, 3, 4); // no such lesson
+        openLesson(&progressWindow, 12, 1);
+        openLesson(&progressWindow, 3, 2);
+    };
+    f.OpenWindow();
+    QList<QAction*> entries = f.window.menuBar()->actions().at(0)->menu()->actions();
+    QStringList captions;
+    for (QAction* entry : entries)
+        captions << (entry->isSeparator() ? "-" : entry->text());
+    EXPECT_EQ(captions,
+              (QStringList{"&Resume lesson", "Enter &name", "My &progress", "-", "&Exit"}));
+    entries.at(2)->trigger();
+    EXPECT_EQ(opened, (std::vector<std::string>{"Section Second 3.2"}));
+    // Both lists show the lesson, and the window is choosing an entry, also once it is
+    // activated again.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&f.window);
+    QApplication::processEvents();
+    EXPECT_EQ(f.window.ChaptersList()->currentRow(), 2);
+    EXPECT_EQ(f.window.SectionsList()->currentRow(), 2);
+    EXPECT_TRUE(f.window.SectionPanel()->isVisible());
+    EXPECT_TRUE(f.window.SectionsList()->hasFocus());
 }

@@ -90,6 +90,7 @@ void Tolmera::BuildMenus() {
     QMenu* options = menuBar()->addMenu("&Options");
     mnuResume_ = options->addAction("&Resume lesson", this, [this] { ResumeLesson(); });
     options->addAction("Enter &name", this, [this] { Run(actions_.enterName, this); });
+    options->addAction("My &progress", this, [this] { ShowProgress(); });
     options->addSeparator();
     mnuExit_ = options->addAction("&Exit", this, [this] { Exit(); });
     // F3 is this window's key: the about box and the solution video have their own, and a
@@ -185,7 +186,7 @@ void Tolmera::ShowSections() {
     LoadSections();
 }
 
-void Tolmera::OpenSelectedSection() {
+void Tolmera::OpenSelectedSection(QWidget* over) {
     int p = sectionsList_->currentRow();
     int chapter = chaptersList_->currentRow() + 1;
     if (p < 0)
@@ -197,7 +198,7 @@ void Tolmera::OpenSelectedSection() {
         Run(actions_.showApplicationProblemVideo, chapter);
     } else {
         state_.CurrentSection = static_cast<int16_t>(p);
-        Run(actions_.openLesson, this, "Section " + state_.SectionTitles[p + 1]);
+        Run(actions_.openLesson, over ? over : this, "Section " + state_.SectionTitles[p + 1]);
     }
     // The window opened sets the arrow back; without one it must not stay an hourglass.
     platform::ShowArrow();
@@ -209,22 +210,35 @@ void Tolmera::ResumeLesson() {
         return;
     // A resume file naming a chapter or section the course does not have opens nothing, and
     // the next lesson the student opens starts normally.
-    if (state_.ResumeChapter < 1 || state_.ResumeChapter > ChapterCount)
-        return;
     state_.ResumeRequested = true;
-    chaptersList_->setCurrentRow(state_.ResumeChapter - 1);
-    if (!LoadSections() || state_.ResumeSection < 1 ||
-        state_.ResumeSection > state_.SectionCount - 2) {
-        state_.ResumeRequested = false;
-        return;
-    }
-    sectionsList_->setCurrentRow(state_.ResumeSection);
-    OpenSelectedSection();
+    bool opened = OpenLessonAt(state_.ResumeChapter, state_.ResumeSection, this);
     state_.ResumeRequested = false;
-    // Back from the lesson the window is choosing an entry, as after any other lesson; the
-    // focus left on the chapter list would shut the panel as the window is activated again.
+    if (opened)
+        KeepChoosingAnEntry();
+}
+
+bool Tolmera::OpenLessonAt(int chapter, int section, QWidget* over) {
+    if (chapter < 1 || chapter > ChapterCount)
+        return false;
+    chaptersList_->setCurrentRow(chapter - 1);
+    if (!LoadSections() || section < 1 || section > state_.SectionCount - 2)
+        return false;
+    sectionsList_->setCurrentRow(section);
+    OpenSelectedSection(over);
+    return true;
+}
+
+void Tolmera::KeepChoosingAnEntry() {
+    // Back from a lesson the window is choosing an entry, as after any other lesson; the focus
+    // left on the chapter list would shut the panel as the window is activated again.
     if (picture2_->isVisible())
         sectionsList_->setFocus();
+}
+
+void Tolmera::ShowProgress() {
+    Run(actions_.showProgress, this,
+        [this](QWidget* over, int chapter, int section) { OpenLessonAt(chapter, section, over); });
+    KeepChoosingAnEntry();
 }
 
 void Tolmera::HideSectionPanel() {

@@ -29,8 +29,14 @@ class Tolmera : public QMainWindow {
     void Open();
 
     void ShowSections();
-    void OpenSelectedSection();
+    // Opens the entry selected in the section list; a lesson opens over the given window, by
+    // default this one.
+    void OpenSelectedSection(QWidget* over = nullptr);
     void ResumeLesson();
+    // Opens a chapter's lesson as the section list does, both lists showing it; false when the
+    // course has no such lesson.
+    bool OpenLessonAt(int chapter, int section, QWidget* over);
+    void ShowProgress();
     void HideSectionPanel();
 
     QListWidget* ChaptersList() const { return chaptersList_; }
@@ -51,6 +57,7 @@ class Tolmera : public QMainWindow {
     void BuildMenus();
     bool LoadSections();
     void SetSounds(bool on);
+    void KeepChoosingAnEntry();
     [[noreturn]] void Exit();
 
     ProgramState& state_;
