@@ -11,6 +11,8 @@
 #include "platform/qt/HelpKey.h"
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/QtSound.h"
+#include "progress/ProgressActions.h"
+#include "progress/ProgressStore.h"
 #include "shared/Actions.h"
 #include "shared/ProgramState.h"
 #include "startup/HelpFile.h"
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
     tolmera::InstallHelpVideoAboutActions(actions, state);
     tolmera::InstallPanelActions(actions, state);
     tolmera::InstallLessonActions(actions, state);
+    tolmera::ProgressStore progress(state, tolmera::SystemToday);
+    tolmera::InstallProgressActions(actions, state, progress);
     // F1 in any window: its own help topic, through the same viewer as the menus.
     platform::HelpKey helpKey(
         [&actions](int topic) { tolmera::Run(actions.showHelpTopic, topic); });

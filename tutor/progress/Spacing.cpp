@@ -1,5 +1,8 @@
 #include "progress/Spacing.h"
 
+#include "progress/LessonFigures.h"
+#include "progress/LessonKeys.h"
+
 namespace tolmera {
 
 int DaysInBox(int box) {
@@ -36,6 +39,18 @@ void AnswerInReview(ProgressBook& book, const ProblemPlace& place, bool right, D
 
 bool IsDue(const ProgressEntry& entry, Date today) {
     return entry.box >= 1 && entry.due <= today;
+}
+
+void RecordLessonSitting(ProgressBook& book, const ProgramState& lesson,
+                         const std::map<int, bool>& firstVerdicts, Date today) {
+    LessonKeys keys = KeysOfLoadedLesson(lesson);
+    if (!keys.loaded)
+        return;
+    DropStaleEntries(book, lesson.CurrentChapter, lesson.CurrentSection, keys);
+    for (const auto& [problem, right] : firstVerdicts)
+        if (problem >= 1 && problem <= keys.problems)
+            AnswerInLesson(book, {lesson.CurrentChapter, lesson.CurrentSection, problem},
+                           keys.hashes[problem], right, today);
 }
 
 } // namespace tolmera

@@ -5,6 +5,9 @@
 // the problem out of the review.
 
 #include "progress/ProgressFile.h"
+#include "shared/ProgramState.h"
+
+#include <map>
 
 namespace tolmera {
 
@@ -23,5 +26,10 @@ void AnswerInLesson(ProgressBook& book, const ProblemPlace& place, uint32_t hash
 void AnswerInReview(ProgressBook& book, const ProblemPlace& place, bool right, Date today);
 
 bool IsDue(const ProgressEntry& entry, Date today);
+
+// A sitting of the lesson in the lesson tables has ended: the first verdict of each problem
+// answered (by problem number) goes into the book, after the lesson's stale entries are gone.
+void RecordLessonSitting(ProgressBook& book, const ProgramState& lesson,
+                         const std::map<int, bool>& firstVerdicts, Date today);
 
 } // namespace tolmera
