@@ -7,6 +7,7 @@
 #include "ChildControl.h"
 #include "ModalDriver.h"
 #include "ProgressFixtures.h"
+#include "dialogs/LessonDialogActions.h"
 #include "lesson/LessonActions.h"
 #include "lesson/Problems.h"
 #include "platform/qt/PictureBox.h"
@@ -40,6 +41,7 @@ struct ReviewCourse : StudentCourse {
         WriteCatalogue(2, {"Pronouns"});
         WriteLesson(2, 1, Lesson("CCC"));
         InstallLessonActions(actions, state);
+        InstallScoreAndPromptActions(actions, state);
         InstallProgressActions(actions, state, store);
     }
 
