@@ -106,3 +106,90 @@ wait_exit() {
     kill "$1"
     return 1
 }
+
+# test_course BUILT: makes $course, the program of the build beside its help files and chapter
+# 1: "Test Lesson" of two problems (keys B and C) and "Missing Lesson", whose file is missing.
+test_course() {
+    course="$E2E_TMP/course"
+    mkdir -p "$course"
+    cp "$1/tolmera2" "$1/TOLMERA2.HLP" "$1/TOLMERA.HLP" "$course/"
+    printf 'Test Lesson\r\nMissing Lesson\r\n' >"$course/CHAPTER.1"
+    {
+        printf '15\r\nSECTION 1: Test\r\n'
+        test_group 1 B
+        test_group 2 C
+    } >"$course/CHAPTER1.1T"
+}
+
+test_group() { # number, key
+    printf 'INSTRUCTIONS  Instructions of problem %s\r\n' "$1"
+    printf 'EXAMPLE  An example\r\nDETAIL  A detail\r\n'
+    printf '\177 %s. The text of problem %s\r\n' "$1" "$1"
+    printf 'A) one   B) two   C) three   D) four\r\n'
+    printf 'WORKED  The solution of problem %s\r\n' "$1"
+    printf '\200 %s\r\n' "$2"
+}
+
+# Working a lesson. The scripts keep the program's id in $pid, the main window in $main and
+# the problem window in $lesson.
+
+# Without a window manager a window that closes leaves the focus nowhere: each step gives
+# the focus to the window it types into, by way of the main window so that the program sees
+# the focus arrive even when the X focus had already gone back there.
+refocus() {
+    focus "$main"
+    focus "$1"
+}
+
+# untitled_window: prints the program's visible window without a caption (the feedback window
+# or the lesson prompt), if one is shown.
+untitled_window() {
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = tolmera2 ]; then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# wait_untitled: waits for that window, focuses it and prints its id.
+wait_untitled() {
+    local w
+    w=$(wait_output untitled_window) || { echo "no untitled window" >&2; return 1; }
+    refocus "$w"
+    echo "$w"
+}
+
+# answer KEY: presses the key in the problem window and closes the feedback window with Enter.
+answer() {
+    local feedback
+    refocus "$lesson"
+    xdotool key "$1"
+    feedback=$(wait_untitled)
+    xdotool key Return
+    wait_gone "$feedback"
+}
+
+# leave [KEYS]: E&xit, then KEYS in the "Save Lesson?" prompt (none: no prompt is expected);
+# waits until the window is closed.
+leave() {
+    local prompt
+    refocus "$lesson"
+    xdotool key alt+x
+    if [ $# -gt 0 ]; then
+        prompt=$(wait_untitled)
+        xdotool key "$@"
+        wait_gone "$prompt"
+    fi
+    wait_gone "$lesson"
+}
+
+# open_lesson SECTION [Escape]: opens that lesson of chapter 1 (Escape first leaves the section
+# list that has the focus after a lesson). The main window handles the keys in their order.
+open_lesson() {
+    local section=$1
+    shift
+    refocus "$main"
+    xdotool key "$@" Return $(printf 'Down %.0s' $(seq "$section")) Return
+}
