@@ -1,14 +1,17 @@
 // The progress over the whole sample course with every lesson answered and saved: the figures
-// the progress window shows as it opens (catalogues, lessons, save files, progress file), and
-// the teacher's report over a class of 40 such students, as CSV and as PDF.
+// the progress window shows as it opens (catalogues, lessons, save files, progress file), the
+// window's opening itself, and the teacher's report over a class of 40 such students, as CSV
+// and as PDF.
 
 #include "ReportCommand.h"
 #include "platform/DosNamespace.h"
 #include "progress/CourseProgress.h"
+#include "progress/Progress.h"
 #include "progress/ProgressStore.h"
 #include "progress/Spacing.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -111,6 +114,24 @@ void ProgressWindowFigures(benchmark::State& bench) {
         bench.SkipWithError("not every problem was counted");
 }
 
+// From the menu entry to the window shown with every row filled.
+void ProgressWindowOpens(benchmark::State& bench) {
+    Data();
+    tolmera::ProgramState state;
+    state.DataDirectory = "C:\\TOLMERA";
+    int rows = 0;
+    for (auto _ : bench) {
+        tolmera::ProgressStore store(state, tolmera::SystemToday);
+        tolmera::Progress window(nullptr, state, store, {});
+        window.show();
+        QApplication::processEvents();
+        rows = window.Tree()->topLevelItemCount();
+        benchmark::DoNotOptimize(rows);
+    }
+    if (rows != 11)
+        bench.SkipWithError("the window does not show the chapters");
+}
+
 void ReportOfAClass(benchmark::State& bench, const char* output) {
     Data();
     std::vector<std::string> args{Data().Class().string(), "--course", TOLMERA_BENCH_COURSE_DIR,
@@ -135,12 +156,13 @@ void ReportOf40StudentsAsPdf(benchmark::State& bench) {
 } // namespace
 
 BENCHMARK(ProgressWindowFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProgressWindowOpens)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReportOf40StudentsAsCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReportOf40StudentsAsPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

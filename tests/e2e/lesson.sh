@@ -15,10 +15,7 @@ test_course "$built"
 
 blank_answers() { for _ in $(seq "$1"); do printf '\r\n'; done; }
 
-cd "$course"
-./tolmera2 2>"$E2E_TMP/stderr" &
-pid=$!
-main=$(wait_window "Tolmera 2")
+start_tutor
 open_lesson 1
 lesson=$(wait_window "Section Test Lesson")
 answer a

@@ -130,6 +130,15 @@ test_group() { # number, key
     printf '\200 %s\r\n' "$2"
 }
 
+# start_tutor: starts the program in $course, its standard error kept in $E2E_TMP/stderr, and
+# waits for the main window.
+start_tutor() {
+    cd "$course"
+    ./tolmera2 2>"$E2E_TMP/stderr" &
+    pid=$!
+    main=$(wait_window "Tolmera 2")
+}
+
 # Working a lesson. The scripts keep the program's id in $pid, the main window in $main and
 # the problem window in $lesson.
 

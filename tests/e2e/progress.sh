@@ -29,10 +29,7 @@ progress_holds() { # PATTERN
     [ -f "$DATA_DIR/PROGRT2.DAT" ] && grep -q "$1" "$DATA_DIR/PROGRT2.DAT"
 }
 
-cd "$course"
-./tolmera2 2>"$E2E_TMP/stderr" &
-pid=$!
-main=$(wait_window "Tolmera 2")
+start_tutor
 open_lesson 1
 lesson=$(wait_window "Section Test Lesson")
 answer a # problem 1 (key B) missed first

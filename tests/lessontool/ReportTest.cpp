@@ -198,7 +198,7 @@ TEST(Report, PdfHasTheSummaryAndAPagePerStudent) {
     ASSERT_EQ(perPage.size(), 5u); // the summary and four students
     EXPECT_NE(perPage[0].find("class report"), std::string::npos);
     EXPECT_NE(perPage[0].find("1 Nouns"), std::string::npos);
-    EXPECT_NE(perPage[0].find("most often missed: problem 2 (1), problem 3 (1)"), std::string::npos)
+    EXPECT_NE(perPage[0].find("most often missed: problem 2 (1 student), 3 (1)"), std::string::npos)
         << perPage[0];
     EXPECT_NE(perPage[2].find("Ann Smith"), std::string::npos);
     EXPECT_NE(perPage[2].find("3 of 4"), std::string::npos);

@@ -75,6 +75,16 @@ struct StudentCourse {
         tolmera::SaveLessonFile(saving);
     }
 
+    // Chapter 1: "Common Nouns" (keys ABCD) and "Plural Nouns" (AB); chapter 2: "Pronouns"
+    // (CCC); the other chapters have no catalogue.
+    void WriteTwoChapters() const {
+        WriteCatalogue(1, {"Common Nouns", "Plural Nouns"});
+        WriteLesson(1, 1, Lesson("ABCD"));
+        WriteLesson(1, 2, Lesson("AB"));
+        WriteCatalogue(2, {"Pronouns"});
+        WriteLesson(2, 1, Lesson("CCC"));
+    }
+
     // The first answer to a problem in a sitting of its lesson, as the lesson stands now.
     static void Answered(tolmera::ProgressBook& book, int chapter, int section, int problem,
                          bool right, tolmera::Date day) {

@@ -19,18 +19,13 @@
 
 using namespace tolmera;
 using progresstest::Day;
-using progresstest::Lesson;
 using progresstest::StudentCourse;
 
 namespace {
 
 struct ProgressCourse : StudentCourse {
     ProgressCourse() : store(state, [this] { return today; }) {
-        WriteCatalogue(1, {"Common Nouns", "Plural Nouns"});
-        WriteLesson(1, 1, Lesson("ABCD"));
-        WriteLesson(1, 2, Lesson("AB"));
-        WriteCatalogue(2, {"Pronouns"});
-        WriteLesson(2, 1, Lesson("CCC"));
+        WriteTwoChapters();
     }
 
     void Missed(int chapter, int section, int problem) {

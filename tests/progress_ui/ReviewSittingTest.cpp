@@ -23,7 +23,6 @@
 
 using namespace tolmera;
 using progresstest::Day;
-using progresstest::Lesson;
 using progresstest::StudentCourse;
 using testsupport::Child;
 using testsupport::TempDrives;
@@ -35,11 +34,7 @@ namespace {
 
 struct ReviewCourse : StudentCourse {
     ReviewCourse() : store(state, [this] { return today; }) {
-        WriteCatalogue(1, {"Common Nouns", "Plural Nouns"});
-        WriteLesson(1, 1, Lesson("ABCD"));
-        WriteLesson(1, 2, Lesson("AB"));
-        WriteCatalogue(2, {"Pronouns"});
-        WriteLesson(2, 1, Lesson("CCC"));
+        WriteTwoChapters();
         InstallLessonActions(actions, state);
         InstallScoreAndPromptActions(actions, state);
         InstallProgressActions(actions, state, store);

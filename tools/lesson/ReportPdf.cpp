@@ -104,14 +104,19 @@ void DrawLesson(QPainter& painter, const LessonSummary& lesson, int students, do
     QString missed = "most often missed: ";
     if (lesson.mostMissed.empty())
         missed += "none";
-    for (size_t i = 0; i < lesson.mostMissed.size(); ++i)
-        missed += QString("%1problem %2 (%3)")
-                      .arg(i ? ", " : "")
-                      .arg(lesson.mostMissed[i].first)
-                      .arg(lesson.mostMissed[i].second);
+    for (size_t i = 0; i < lesson.mostMissed.size(); ++i) {
+        auto [problem, students] = lesson.mostMissed[i];
+        missed += i ? QString(", %1 (%2)").arg(problem).arg(students)
+                    : QString("problem %1 (%2 student%3)")
+                          .arg(problem)
+                          .arg(students)
+                          .arg(students == 1 ? "" : "s");
+    }
     painter.setFont(Face(6.5));
     painter.setPen(kQuiet);
-    painter.drawText(QPointF(x, y + 20 + QFontMetricsF(painter.font()).ascent()), missed);
+    QFontMetricsF small(painter.font());
+    painter.drawText(QPointF(x, y + 20 + small.ascent()),
+                     small.elidedText(missed, Qt::ElideRight, width));
 }
 
 void DrawSummary(Pages& pages, const ClassReport& report) {
@@ -164,7 +169,7 @@ void DrawSummary(Pages& pages, const ClassReport& report) {
             DrawLesson(painter, lesson, students, cx, cy, columnWidth);
             cy += kLessonHeight;
         }
-        columnY[column] = cy + 6;
+        columnY[column] = cy + 4;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -16,6 +17,9 @@ namespace tolmera {
 namespace {
 
 enum Column { LessonColumn, AnsweredColumn, RightColumn, DueColumn, BarColumn, Columns };
+
+constexpr int kBarWidth = 120;
+constexpr int kHeight = 520;
 
 QString Answered(const LessonFigures& figures) {
     return QString("%1 of %2").arg(figures.answered).arg(figures.total);
@@ -104,8 +108,12 @@ Progress::Progress(QWidget* parent, const ProgramState& state, ProgressStore& st
     Refresh();
     for (int column = LessonColumn; column < BarColumn; ++column)
         tree_->resizeColumnToContents(column);
-    tree_->setColumnWidth(BarColumn, 120);
-    resize(680, 520);
+    tree_->setColumnWidth(BarColumn, kBarWidth);
+    // Wide enough for every column and the bar, beside the scroll bar.
+    int width = tree_->header()->length() + tree_->verticalScrollBar()->sizeHint().width() +
+                2 * tree_->frameWidth() + layout->contentsMargins().left() +
+                layout->contentsMargins().right();
+    resize(width, kHeight);
     tree_->setFocus();
 }
 
