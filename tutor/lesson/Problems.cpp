@@ -118,8 +118,8 @@ Problems::Problems(QWidget* parent, ProgramState& state, const Actions& actions,
     // Opening: the up pictures, the lesson, its first (or saved) problem.
     for (int i = 0; i < ToolBarButtons; ++i)
         ShowToolBarCell(i, false);
-    std::string caption =
-        source_->Start(state_, buttons_, [this] { Run(actions_.showLessonPrompt, parentWidget()); });
+    std::string caption = source_->Start(
+        state_, buttons_, [this] { Run(actions_.showLessonPrompt, parentWidget()); });
     totalProblemsLabel_->setText(platform::FromAnsi(caption));
     ShowSourceCaption();
     ApplyButtons();
