@@ -202,3 +202,45 @@ open_lesson() {
     refocus "$main"
     xdotool key "$@" Return $(printf 'Down %.0s' $(seq "$section")) Return
 }
+
+# under_openbox SCRIPT ARGS...: as under_xvfb, with openbox managing the windows (see
+# openbox-session), as on a desktop of LXDE or LXQt.
+under_openbox() {
+    if [ -z "${E2E_UNDER_XVFB:-}" ]; then
+        export E2E_UNDER_XVFB=1
+        exec "$(dirname "${BASH_SOURCE[0]}")/openbox-session" bash "$@"
+    fi
+}
+
+# Under a window manager the window manager gives the focus: a step asks it to activate the
+# window it types into and waits until the window is active and has the X input focus.
+
+# is_active WINDOW: whether the window manager has made the window active and the X server
+# gives it the keys.
+is_active() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] &&
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+# wait_active WINDOW: waits until the window is active, as the window manager made it.
+wait_active() {
+    wait_for is_active "$1" || { echo "window $1 is not the active window" >&2; return 1; }
+}
+
+# activate WINDOW: asks the window manager to activate the window and waits until it is.
+activate() {
+    xdotool windowactivate "$1" 2>/dev/null || true
+    wait_active "$1"
+}
+
+# stacked_above UPPER LOWER: whether the window manager stacks UPPER above LOWER.
+stacked_above() {
+    local order upper lower i=0
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+    for w in $order; do
+        [ $((w)) -eq $(($1)) ] && upper=$i
+        [ $((w)) -eq $(($2)) ] && lower=$i
+        i=$((i + 1))
+    done
+    [ -n "${upper:-}" ] && [ -n "${lower:-}" ] && [ "$upper" -gt "$lower" ]
+}
