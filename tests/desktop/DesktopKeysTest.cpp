@@ -1,8 +1,7 @@
 // Keys typed at the keyboard under openbox: F1 opens the help topic of the window it is
 // pressed in, over that window; F3 ends the program only from the main window; Escape closes
 // the window as its button does.
-#include "LessonUiFixtures.h"
-#include "Recorders.h"
+#include "HelpFixture.h"
 #include "WaitFor.h"
 #include "XWindows.h"
 #include "course/Tolmera.h"
@@ -19,15 +18,13 @@
 #include "panels/Examples.h"
 #include "panels/Worked.h"
 #include "platform/qt/HelpKey.h"
-#include "platform/qt/HelpViewer.h"
-#include "startup/HelpFile.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 
 using namespace tolmera;
+using desktop::HasTheKeys;
 using platform::HelpWindow;
 using testsupport::WaitFor;
 
@@ -35,34 +32,14 @@ namespace {
 
 // The Windows 3.1 help file, whose context numbers lead to their own topics, and F1 as the
 // program sets it up.
-struct KeysFixture : lessonui::LessonCourse {
+struct KeysFixture : desktop::LessonWithHelp {
     KeysFixture()
-        : LessonCourse(lessonui::LessonWithKeys("BC")),
-          helpKey([this](int topic) { ShowHelpTopic(state, topic); }) {
-        testsupport::TempDrives::WriteFile(
-            drives.Course() / "TOLMERA.HLP",
-            testsupport::TempDrives::ReadFile(testsupport::SourcePath("course/help/TOLMERA.HLP")));
-        state.WindowsVersion = "3.1";
-        state.HelpFilePath = "C:\\COURSE\\TOLMERA.HLP";
-        platform::SetHelpService(&viewer);
+        : LessonWithHelp("3.1"), helpKey([this](int topic) { ShowHelpTopic(state, topic); }) {
         qApp->installEventFilter(&helpKey);
     }
-    ~KeysFixture() {
-        qApp->removeEventFilter(&helpKey);
-        platform::SetHelpService(nullptr);
-        delete viewer.Window();
-    }
-    testsupport::MessageRecorder messages;
-    testsupport::SoundRecorder sounds;
-    platform::HelpViewer viewer;
+    ~KeysFixture() { qApp->removeEventFilter(&helpKey); }
     platform::HelpKey helpKey;
-    Actions actions;
 };
-
-bool HasTheKeys(QWidget* window) {
-    return window && desktop::ActiveWindow() == desktop::XId(window) &&
-           QGuiApplication::focusWindow() == window->windowHandle();
-}
 
 // F1 typed in the window: the help window that opens, once it has the keys.
 HelpWindow* HelpFromF1(KeysFixture& f, QWidget* window) {

@@ -1,55 +1,22 @@
 // Help asked for from a lesson, under openbox: in front of the lesson, with the keyboard,
 // the keyboard back to the lesson when it closes, and still open when the lesson ends first.
-#include "LessonUiFixtures.h"
-#include "Recorders.h"
+#include "HelpFixture.h"
 #include "WaitFor.h"
 #include "XWindows.h"
-#include "dialogs/LessonDialogActions.h"
-#include "lesson/LessonActions.h"
 #include "lesson/Problems.h"
-#include "platform/qt/HelpViewer.h"
-#include "startup/HelpFile.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <algorithm>
 
 using namespace tolmera;
+using desktop::HasTheKeys;
+using desktop::LessonWithHelp;
 using platform::HelpWindow;
 using testsupport::WaitFor;
 
 namespace {
-
-struct LessonWithHelp : lessonui::LessonCourse {
-    LessonWithHelp() : LessonCourse(lessonui::LessonWithKeys("BC")) {
-        testsupport::TempDrives::WriteFile(
-            drives.Course() / "TOLMERA2.HLP",
-            testsupport::TempDrives::ReadFile(testsupport::SourcePath("course/help/TOLMERA2.HLP")));
-        state.WindowsVersion = "95";
-        state.HelpFilePath = "C:\\COURSE\\TOLMERA2.HLP";
-        platform::SetHelpService(&viewer);
-        actions.showHelpTopic = [this](int topic) { ShowHelpTopic(state, topic); };
-        InstallLessonActions(actions, state);
-        InstallScoreAndPromptActions(actions, state);
-    }
-    ~LessonWithHelp() {
-        platform::SetHelpService(nullptr);
-        delete viewer.Window();
-    }
-    testsupport::MessageRecorder messages;
-    testsupport::SoundRecorder sounds;
-    platform::HelpViewer viewer;
-    Actions actions;
-};
-
-// Whether the window has the keys, for the window manager and for the program: keys typed
-// go to the window the program knows to have them.
-bool HasTheKeys(QWidget* window) {
-    return desktop::ActiveWindow() == desktop::XId(window) &&
-           QGuiApplication::focusWindow() == window->windowHandle();
-}
 
 // Whether the window manager shows the window in front of the other, with the keys.
 bool InFrontWithTheKeys(QWidget* window, QWidget* behind) {
@@ -99,7 +66,7 @@ void WorkHelpFromTheLesson(LessonWithHelp& lesson, QWidget* problems, bool& answ
 } // namespace
 
 TEST(HelpOverLesson, InFrontWithTheKeysWhichGoBackToTheLessonWhenItCloses) {
-    LessonWithHelp lesson;
+    LessonWithHelp lesson("95");
     bool answered = false;
     testsupport::WhenModalNamed("Problems", [&](QWidget* problems) {
         WorkHelpFromTheLesson(lesson, problems, answered);
@@ -111,7 +78,7 @@ TEST(HelpOverLesson, InFrontWithTheKeysWhichGoBackToTheLessonWhenItCloses) {
 }
 
 TEST(HelpOverLesson, StaysOpenWhenTheLessonClosesFirst) {
-    LessonWithHelp lesson;
+    LessonWithHelp lesson("95");
     QPointer<HelpWindow> help;
     testsupport::WhenModalNamed("Problems", [&](QWidget* problems) {
         problems->findChild<QAction*>("mnuOptions5")->trigger();

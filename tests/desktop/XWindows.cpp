@@ -98,6 +98,11 @@ bool Viewable(QWidget* window) {
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+bool HasTheKeys(QWidget* window) {
+    return window && window->windowHandle() && ActiveWindow() == XId(window) &&
+           QGuiApplication::focusWindow() == window->windowHandle();
+}
+
 bool Run(const QString& program, const QStringList& arguments) {
     return QProcess::execute(program, arguments) == 0;
 }

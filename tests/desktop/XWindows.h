@@ -37,6 +37,10 @@ uint32_t XId(QWidget* window);
 // Whether the X server shows the window (mapped and viewable).
 bool Viewable(QWidget* window);
 
+// Whether the window has the keys, for the window manager and for the program: keys typed go
+// to the window the program knows to have them, which may lag behind the window manager.
+bool HasTheKeys(QWidget* window);
+
 // Runs a desktop tool (wmctrl, xdotool) and returns whether it succeeded.
 bool Run(const QString& program, const QStringList& arguments);
 // wmctrl -c: the window manager's close, as its close box or Alt+F4 gives it.

@@ -1,4 +1,5 @@
 #include "ChildControl.h"
+#include "CloseRequest.h"
 #include "ModalDriver.h"
 #include "PrintFixtures.h"
 #include "Recorders.h"
@@ -60,11 +61,7 @@ TEST(PrintItTest, KeysAndButtonsPrintOrCancel) {
         {"c on the Print button", key("Command1", Qt::Key_C), false, false},
         {"c on an option button", key("Option3D1_0", Qt::Key_C), false, false},
         {"Escape on an option button", key("Option3D1_1", Qt::Key_Escape), false, false},
-        {"This Problem, a close request", thisProblemThen([](QWidget* window) {
-             window->close();
-             QApplication::processEvents();
-         }),
-         false, false},
+        {"This Problem, a close request", thisProblemThen(testsupport::RequestClose), false, false},
     };
     for (const PrintDialogCase& c : cases) {
         SCOPED_TRACE(c.name);

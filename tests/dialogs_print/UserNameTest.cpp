@@ -1,4 +1,5 @@
 #include "ChildControl.h"
+#include "CloseRequest.h"
 #include "ModalDriver.h"
 #include "PrintFixtures.h"
 #include "UserDataFixture.h"
@@ -106,10 +107,7 @@ TEST(UserNameTest, CancelEscapeAndACloseRequestLeaveNameAndFileUnchanged) {
         [](QWidget* window) {
             QTest::keyClick(Child<QWidget>(window, "TextName"), Qt::Key_Escape);
         },
-        [](QWidget* window) {
-            window->close();
-            QApplication::processEvents();
-        },
+        testsupport::RequestClose,
     };
     for (const auto& cancel : cancels) {
         NameFixture f;

@@ -133,25 +133,24 @@ wmctrl -i -c "$help"
 wait_gone "$help"
 
 # F3 in the about box and in the solution video window leaves the program running; Escape
-# closes them. Keys come in their order, so once Escape has closed the window F3 is handled.
+# closes them.
+f3_then_escape() { # WINDOW, NAME
+    activate "$1"
+    xdotool key F3 Escape
+    # Keys come in their order: once Escape has closed the window, F3 has been handled.
+    wait_gone "$1"
+    kill -0 "$pid" || fail "F3 in the $2 ended the program"
+}
 activate "$main"
 xdotool key alt+h b
-about=$(wait_window '^About Tolmera 2$')
-wait_active "$about"
-xdotool key F3 Escape
-wait_gone "$about"
-kill -0 "$pid" || fail "F3 in the about box ended the program"
+f3_then_escape "$(wait_window '^About Tolmera 2$')" "about box"
 
 activate "$main"
 xdotool key Escape Return End Return # the application problem, the chapter's last entry
 problem=$(wait_window '^Application Problem$')
 wait_active "$problem"
 xdotool key Tab space # from Exit to Answer
-solution=$(wait_window '^Application Problem Solution$')
-activate "$solution"
-xdotool key F3 Escape
-wait_gone "$solution"
-kill -0 "$pid" || fail "F3 in the solution video window ended the program"
+f3_then_escape "$(wait_window '^Application Problem Solution$')" "solution video window"
 
 activate "$main"
 xdotool key F3

@@ -1,3 +1,4 @@
+#include "CloseRequest.h"
 #include "app/HelpVideoAboutActions.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutFigures.h"
@@ -95,10 +96,7 @@ TEST(AboutBox, ModelessCentredWithTheTextsAndTheRunningSystem) {
 TEST(AboutBox, EscapeAndACloseRequestAreOK) {
     const std::function<void(QWidget*)> closes[] = {
         [](QWidget* box) { QTest::keyClick(box->focusWidget(), Qt::Key_Escape); },
-        [](QWidget* box) {
-            box->close();
-            QApplication::processEvents();
-        },
+        testsupport::RequestClose,
     };
     for (const auto& close : closes) {
         QPointer<AboutBox> open;

@@ -1,4 +1,5 @@
 #include "media/Video.h"
+#include "CloseRequest.h"
 #include "ModalDriver.h"
 #include "Recorders.h"
 #include "TempDrives.h"
@@ -284,10 +285,7 @@ TEST_F(VideoTest, EscapeAndACloseRequestAreExit) {
     CopyVideos(10);
     const std::function<void(QWidget*)> closes[] = {
         [](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_Escape); },
-        [](QWidget* window) {
-            window->close();
-            QApplication::processEvents();
-        },
+        testsupport::RequestClose,
     };
     for (const auto& close : closes) {
         testsupport::WhenModal([&](QWidget* modal) {

@@ -1,3 +1,4 @@
+#include "CloseRequest.h"
 #include "LessonUiFixtures.h"
 #include "Recorders.h"
 #include "media/FeedbackChoice.h"
@@ -184,8 +185,7 @@ TEST(RightWrongTest, SpaceOrACloseRequestClosesAndThreePicturesCarryTheirWord) {
     window.exec();
     // A close request, from the window manager, is OK.
     OnModal("RightWrong", [](QWidget* modal) {
-        modal->close();
-        QApplication::processEvents();
+        testsupport::RequestClose(modal);
         EXPECT_FALSE(modal->isVisible());
     });
     window.exec();

@@ -1,3 +1,4 @@
+#include "CloseRequest.h"
 #include "LessonUiFixtures.h"
 #include "dialogs/LessonPrompt.h"
 #include "dialogs/Score.h"
@@ -16,10 +17,7 @@ namespace {
 const std::function<void(QWidget*)> kScoreCloses[] = {
     [](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_Return); },
     [](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_Escape); },
-    [](QWidget* window) {
-        window->close();
-        QApplication::processEvents();
-    },
+    testsupport::RequestClose,
 };
 
 struct ScoreCase {
@@ -112,8 +110,7 @@ TEST(LessonPromptTest, ACloseRequestAnswersNo) {
     state.LessonPromptMode = 1;
     state.LessonPromptAnswer = 1;
     OnModal("Lesson", [](QWidget* window) {
-        window->close();
-        QApplication::processEvents();
+        testsupport::RequestClose(window);
         EXPECT_FALSE(window->isVisible());
     });
     ShowLessonPrompt(state, nullptr);

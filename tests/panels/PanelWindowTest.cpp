@@ -4,6 +4,7 @@
 #include "panels/Worked.h"
 
 #include "ChildControl.h"
+#include "CloseRequest.h"
 #include "ImageColours.h"
 #include "ModalDriver.h"
 #include "platform/qt/Geometry.h"
@@ -45,7 +46,6 @@ bool ClosesOnKey(const PanelKind& kind, std::function<void(QWidget*)> press) {
     bool stillOpen = false;
     testsupport::WhenModal([&](QWidget* modal) {
         press(modal->findChild<QWidget*>("CommandExit"));
-        // A close request's action is posted; handling the posted events runs it.
         QApplication::processEvents();
         stillOpen = modal->isVisible();
         if (stillOpen)
@@ -92,8 +92,9 @@ TEST(PanelWindows, ExitClosesOnClickEnterEAndEscapeAndACloseRequestDoesTheSame) 
         for (Qt::Key key : {Qt::Key_X, Qt::Key_Q})
             EXPECT_FALSE(ClosesOnKey(kind, [key](QWidget* exit) { QTest::keyClick(exit, key); }))
                 << key;
-        EXPECT_TRUE(ClosesOnKey(kind, [](QWidget* exit) { exit->window()->close(); }))
-            << "close request";
+        EXPECT_TRUE(ClosesOnKey(kind, [](QWidget* exit) {
+            testsupport::RequestClose(exit->window());
+        })) << "close request";
     }
 }
 
