@@ -3,8 +3,8 @@
 # place and size; help from a lesson in front of it with the keyboard, which goes back to the
 # lesson when help closes, and help still open when the lesson closes first; F1 in a panel
 # and in the main window; F3 in the about box and the solution video window leaving the
-# program running; Escape closing the windows a student closes with a button; and the whole
-# title of a message box. With E2E_SHOTS set to a directory, screenshots are saved there.
+# program running; Escape closing the windows a student closes with a button; the whole title
+# of a message box; and the main window's close box ending the program. With E2E_SHOTS set to a directory, screenshots are saved there.
 here=$(cd "$(dirname "$0")" && pwd)
 built=$1
 source "$here/lib.sh"
@@ -152,9 +152,9 @@ wait_active "$problem"
 xdotool key Tab space # from Exit to Answer
 f3_then_escape "$(wait_window '^Application Problem Solution$')" "solution video window"
 
-activate "$main"
-xdotool key F3
-wait_exit "$pid" || fail "F3 in the main window did not end the program"
+# The main window's close box ends the program, as "&Exit" does.
+wmctrl -i -c "$main"
+wait_exit "$pid" || fail "closing the main window did not end the program"
 echo "main window restored to its own size; help in front of the lesson and a panel with the" \
     "keyboard, back to them when it closed, open after the lesson; F1, F3 and Escape as" \
     "their windows give them; the message box's whole title"
