@@ -2,7 +2,7 @@
 # The real tutor on a desktop with openbox: the main window maximised and restored to its own
 # place and size; help from a lesson in front of it with the keyboard, which goes back to the
 # lesson when help closes, and help still open when the lesson closes first; F1 in a panel
-# and in the main window; F3 in the about box and the solution video window leaving the
+# and in the main window; one solution video window after a second Answer; F3 in the about box and the solution video window leaving the
 # program running; Escape closing the windows a student closes with a button; the whole title
 # of a message box; and the main window's close box ending the program. With E2E_SHOTS set to a directory, screenshots are saved there.
 here=$(cd "$(dirname "$0")" && pwd)
@@ -145,12 +145,21 @@ activate "$main"
 xdotool key alt+h b
 f3_then_escape "$(wait_window '^About Tolmera 2$')" "about box"
 
-activate "$main"
-xdotool key Escape Return End Return # the application problem, the chapter's last entry
-problem=$(wait_window '^Application Problem$')
-wait_active "$problem"
-xdotool key Tab space # from Exit to Answer
-f3_then_escape "$(wait_window '^Application Problem Solution$')" "solution video window"
+# "Answer" in the application problem, twice: the second leaves one solution window.
+solution_windows() { xdotool search --onlyvisible --name '^Application Problem Solution$' | wc -l; }
+answer_problem_video() {
+    activate "$main"
+    xdotool key Escape Return End Return # the application problem, the chapter's last entry
+    wait_active "$(wait_window '^Application Problem$')"
+    xdotool key Tab space # from Exit to Answer
+    wait_window '^Application Problem Solution$' >/dev/null
+}
+answer_problem_video
+first=$(window_named '^Application Problem Solution$')
+answer_problem_video
+wait_gone "$first"
+[ "$(solution_windows)" -eq 1 ] || fail "$(solution_windows) solution windows"
+f3_then_escape "$(window_named '^Application Problem Solution$')" "solution video window"
 
 # The main window's close box ends the program, as "&Exit" does.
 wmctrl -i -c "$main"
