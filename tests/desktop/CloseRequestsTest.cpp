@@ -43,12 +43,14 @@ bool Framed(QWidget* window) {
     return desktop::Viewable(window) && desktop::FrameExtentsOf(window).size() == 4;
 }
 
-// Asks the window manager to close the window once it has framed it; true when it closed.
+// Asks the window manager to close the window once it has framed it; true when it closed
+// (a window that deletes itself as it closes may be gone by then).
 bool CloseFromWindowManager(QWidget* window) {
     if (!WaitFor([window] { return Framed(window); }))
         return false;
     EXPECT_TRUE(desktop::CloseFromWindowManager(window));
-    return WaitFor([window] { return !window->isVisible(); });
+    QPointer<QWidget> shown(window);
+    return WaitFor([&shown] { return !shown || !shown->isVisible(); });
 }
 
 // Opens a modal window with open, closes it from the window manager and says whether it closed;

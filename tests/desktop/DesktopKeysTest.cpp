@@ -120,11 +120,12 @@ TEST(DesktopKeys, F1InTheMainWindowOpensTheContentsAndF3ElsewhereLeavesTheProgra
     ShowAboutBox(about);
     f.state.VideoFileName = "AppA1.avi";
     QPointer<Video> solution = OpenSolutionVideo(f.state);
-    for (QWidget* modeless : {static_cast<QWidget*>(solution), static_cast<QWidget*>(about)}) {
+    // Both delete themselves as they close.
+    for (QPointer<QWidget> modeless : {QPointer<QWidget>(solution), QPointer<QWidget>(about)}) {
         SCOPED_TRACE(modeless->objectName().toStdString());
         modeless->activateWindow();
         ASSERT_TRUE(WaitFor([&] { return HasTheKeys(modeless); }));
         EXPECT_TRUE(desktop::TypeKeys({"F3", "Escape"}));
-        EXPECT_TRUE(WaitFor([&] { return !modeless->isVisible(); }));
+        EXPECT_TRUE(WaitFor([&] { return modeless.isNull(); }));
     }
 }
