@@ -1,5 +1,6 @@
 #include "platform/qt/FormDialog.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 
 namespace platform {
@@ -58,6 +59,10 @@ void FormDialog::showEvent(QShowEvent* event) {
     closingByCode_ = false;
     QDialog::showEvent(event);
     ApplyWindowFrame(this, frame_);
+    if (alert_) {
+        QAccessibleEvent shown(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 } // namespace platform

@@ -25,6 +25,10 @@ class FormDialog : public QDialog {
     // Exit, Cancel). It runs from the event loop, after the request has been answered.
     void SetCloseAction(std::function<void()> action, Escape escape);
 
+    // An alert: a screen reader reads the window out as soon as it opens.
+    void SetAlert(bool alert) { alert_ = alert; }
+    bool IsAlert() const { return alert_; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
@@ -36,6 +40,7 @@ class FormDialog : public QDialog {
     bool escapeCloses_ = false;
     bool closingByCode_ = false;
     bool closeRequested_ = false;
+    bool alert_ = false;
 };
 
 } // namespace platform

@@ -19,6 +19,11 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+const char* const CannotPlay = "This video cannot be played on this computer";
+
+} // namespace
 
 MediaControl::MediaControl(QWidget* parent) : QWidget(parent) {
     player_ = new QMediaPlayer(this);
@@ -31,9 +36,11 @@ MediaControl::MediaControl(QWidget* parent) : QWidget(parent) {
     connect(
         player_, &QMediaPlayer::errorOccurred, this,
         [this] {
-            // An unplayable file: the device closes quietly.
-            if (open_)
+            // An unplayable file: the device closes quietly, and the buttons say why.
+            if (open_) {
+                unplayable_ = true;
                 Close();
+            }
         },
         Qt::QueuedConnection);
 
@@ -63,6 +70,7 @@ QToolButton* MediaControl::AddButton(int column, const char* label, int standard
     auto* grid = static_cast<QGridLayout*>(layout());
     auto* button = new QToolButton(this);
     button->setObjectName(QString(label).remove(' '));
+    button->setAccessibleName(label);
     button->setToolTip(label);
     button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardIcon)));
     button->setIconSize(QSize(14, 14));
@@ -100,12 +108,16 @@ void MediaControl::SetDisplayWindow(QWidget* display) {
 
 void MediaControl::Open() {
     Close();
+    // Until a file is open the buttons say that this one cannot be played.
+    unplayable_ = true;
+    UpdateButtons();
     if (deviceType_ != "AVIVideo" || fileName_.empty())
         return;
     ResolvedPath resolved = DosNamespace::Instance().Resolve(fileName_);
     std::error_code ec;
     if (resolved.error || !std::filesystem::is_regular_file(resolved.host, ec))
         return;
+    unplayable_ = false;
     open_ = true;
     player_->setSource(QUrl::fromLocalFile(QString::fromStdString(resolved.host.string())));
     UpdateButtons();
@@ -178,9 +190,13 @@ void MediaControl::UpdateButtons() {
     // part: play to pause, pause and stop to play.
     QToolButton* counterpart = playing ? pauseButton_ : playButton_;
     QWidget* focus = QApplication::focusWidget();
-    for (auto [button, enabled] : states)
+    for (auto [button, enabled] : states) {
         if (enabled)
             button->setEnabled(true);
+        // A button is grey for the state of the video, or because no video can be played.
+        button->setToolTip(unplayable_ ? CannotPlay : button->accessibleName());
+        button->setAccessibleDescription(unplayable_ ? CannotPlay : QString());
+    }
     for (auto [button, enabled] : states) {
         if (enabled)
             continue;

@@ -2,7 +2,8 @@
 // A multimedia control: the media bar (back to start, play, pause, stop, each with its label
 // beneath) and the device behind it, which draws the video inside a display area of the
 // window. Only the device type "AVIVideo" is known. Open and Close report nothing: a missing
-// or unplayable file leaves the device closed and the display area as it was.
+// or unplayable file leaves the device closed and the display area as it was, and the grey
+// buttons say in their tool tips that the video cannot be played.
 
 #include <QPointer>
 #include <QVideoWidget>
@@ -62,6 +63,8 @@ class MediaControl : public QWidget {
     QToolButton* pauseButton_;
     QToolButton* stopButton_;
     bool open_ = false;
+    // The last Open found no file it could play, or the file could not be decoded.
+    bool unplayable_ = false;
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QtMath>
 #include <cmath>
 
 namespace platform {
@@ -66,10 +67,13 @@ void PictureImage::SetBackgroundPicture(const QPixmap& pixmap) {
 }
 
 void PictureImage::EnsureImage() {
-    QSize wanted = AreaSize().expandedTo(QSize(1, 1));
-    if (image_.size() == wanted)
+    const QSize area = AreaSize().expandedTo(QSize(1, 1));
+    const qreal ratio = DevicePixelRatio();
+    const QSize wanted(qCeil(area.width() * ratio), qCeil(area.height() * ratio));
+    if (image_.size() == wanted && image_.devicePixelRatio() == ratio)
         return;
     QImage resized(wanted, QImage::Format_ARGB32_Premultiplied);
+    resized.setDevicePixelRatio(ratio);
     resized.setDotsPerMeterX(static_cast<int>(std::lround(1440.0 / TwipsPerPixelX() / 0.0254)));
     resized.setDotsPerMeterY(static_cast<int>(std::lround(1440.0 / TwipsPerPixelY() / 0.0254)));
     // The background picture is drawn at every size, so a picture given before the area had
@@ -99,6 +103,7 @@ void PictureImage::Cls() {
     }
     currentX_ = left_;
     currentY_ = top_;
+    printed_.Clear();
     Changed();
 }
 
@@ -106,7 +111,8 @@ void PictureImage::Line(double x1, double y1, double x2, double y2, int colour) 
     EnsureImage();
     QPointF a = ToPixels(x1, y1), b = ToPixels(x2, y2);
     // Parts outside the area are simply not visible; the painter gets the visible part only.
-    if (!ClipToArea(a, b, QRectF(-2, -2, image_.width() + 4, image_.height() + 4)))
+    const QSizeF size = image_.deviceIndependentSize();
+    if (!ClipToArea(a, b, QRectF(-2, -2, size.width() + 4, size.height() + 4)))
         return;
     QPainter p(&image_);
     QPen pen(PaletteColour(colour));
@@ -125,8 +131,16 @@ void PictureImage::PSet(double x, double y, int colour) {
     if (!std::isfinite(pt.x()) || !std::isfinite(pt.y()))
         return;
     int px = static_cast<int>(std::floor(pt.x())), py = static_cast<int>(std::floor(pt.y()));
-    if (px >= 0 && py >= 0 && px < image_.width() && py < image_.height())
-        image_.setPixelColor(px, py, PaletteColour(colour));
+    const QSizeF size = image_.deviceIndependentSize();
+    if (px >= 0 && py >= 0 && px < size.width() && py < size.height()) {
+        // A point is one pixel of the area, however many of the device's pixels that covers.
+        if (image_.devicePixelRatio() == 1) {
+            image_.setPixelColor(px, py, PaletteColour(colour));
+        } else {
+            QPainter p(&image_);
+            p.fillRect(QRectF(px, py, 1, 1), PaletteColour(colour));
+        }
+    }
     currentX_ = x;
     currentY_ = y;
     Changed();
@@ -161,6 +175,7 @@ void PictureImage::Print(const std::string& text, bool endLine) {
     QFontMetricsF metrics(font_, &image_);
     QString shown = FromAnsi(text);
     p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), shown);
+    printed_.Add(currentY_, at, shown, font_, endLine);
     if (endLine) {
         currentX_ = left_;
         currentY_ += metrics.height() * TwipsPerPixelY() / unitHeight_;

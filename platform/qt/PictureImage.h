@@ -2,9 +2,12 @@
 // The kept image of a picture area: custom coordinate units, a current print position, and
 // lines, points and text drawn into an image over a background colour or picture. A picture
 // box shows one on screen; the lesson tool draws into one off screen, so both draw the same
-// pixels.
+// pixels. The image has the device pixel ratio of the screen it is shown on, so that text and
+// lines are as sharp as the screen allows; the text printed since the last Cls is kept for
+// screen readers.
 
 #include "platform/Picture.h"
+#include "platform/qt/PrintedText.h"
 
 #include <QColor>
 #include <QFont>
@@ -28,6 +31,7 @@ class PictureImage : public Picture, public TextSurface {
     // A picture shown at its natural size behind the drawing; a null pixmap removes it.
     void SetBackgroundPicture(const QPixmap& pixmap);
     const QImage& Image() const { return image_; }
+    const PrintedText& Printed() const { return printed_; }
 
     // Picture
     void Cls() override;
@@ -53,8 +57,9 @@ class PictureImage : public Picture, public TextSurface {
     QPointF ToPixels(double x, double y) const;
 
   protected:
-    // The area's size in pixels now.
+    // The area's size in pixels now, and the pixels of the device to each of them.
     virtual QSize AreaSize() const { return area_; }
+    virtual qreal DevicePixelRatio() const { return 1; }
     // Called after each drawing step, so that a widget showing the image can repaint.
     virtual void Changed() {}
     // Brings the image to the area's size, keeping what was drawn.
@@ -67,6 +72,7 @@ class PictureImage : public Picture, public TextSurface {
     QColor backColour_ = QColor(192, 192, 192);
     QColor foreColour_ = Qt::black;
     QFont font_;
+    PrintedText printed_;
     DrawStyle drawStyle_ = DrawStyle::Solid;
     double unitWidth_ = 15, unitHeight_ = 15, left_ = 0, top_ = 0;
     double currentX_ = 0, currentY_ = 0;
