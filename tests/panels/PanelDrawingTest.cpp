@@ -85,7 +85,9 @@ TEST(ShowExamples, MarkedLinesChangeFaceAndTheGraphFollowsTheText) {
             faces.push_back(c.text);
     // Plain LF to start, the two codes, plain LF after the marked line.
     EXPECT_EQ(faces, (std::vector<std::string>{"LF", "LFBOLD", "LF", "LF"}));
-    EXPECT_EQ(view.events, (std::vector<std::string>{"clear", "graph hidden", "graph shown"}));
+    EXPECT_EQ(view.events, (std::vector<std::string>{
+                               "clear", "graph hidden", "graph shown",
+                               "described graph of y > 2x + 1: dashed line, shaded above"}));
     EXPECT_GT(view.graph.Count(GraphCall::Line, 1), 10) << "axes";
     EXPECT_EQ(view.graph.Count(GraphCall::Line, 12), 1) << "the equation's line";
     EXPECT_GT(view.graph.Count(GraphCall::PSet, 12), 50) << "shading above the line";
@@ -118,7 +120,9 @@ TEST(ShowDetailLines, OpeningDropsTheHeadingAndDrawsTheGraphAfterTheText) {
     RecordingView view;
     tolmera::ShowDetailLines(state, view, span.first, span.last);
     EXPECT_EQ(view.text.Lines(), (std::vector<std::string>{" The rule.", "Second line."}));
-    EXPECT_EQ(view.events, (std::vector<std::string>{"clear", "graph hidden", "graph shown"}));
+    EXPECT_EQ(view.events, (std::vector<std::string>{
+                               "clear", "graph hidden", "graph shown",
+                               "described graph of y >= 0.5x - 2: solid line, shaded above"}));
     EXPECT_EQ(view.graph.Count(GraphCall::Line, 12), 1);
 
     state.GraphicDetails = 0;

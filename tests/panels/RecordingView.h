@@ -118,7 +118,8 @@ class RecordingView : public tolmera::PanelView {
   public:
     RecordingText text;
     RecordingGraph graph;
-    std::vector<std::string> events; // "clear", "graph shown", "graph hidden"
+    // "clear", "graph shown", "graph hidden", "described " and the graph's description
+    std::vector<std::string> events;
 
     platform::TextSurface& Text() override { return text; }
     void ClearText() override {
@@ -128,6 +129,9 @@ class RecordingView : public tolmera::PanelView {
     platform::Picture& Graph() override { return graph; }
     void ShowGraph(bool shown) override {
         events.push_back(shown ? "graph shown" : "graph hidden");
+    }
+    void DescribeGraph(const std::string& description) override {
+        events.push_back("described " + description);
     }
 };
 

@@ -7,6 +7,8 @@
 #include "dialogs/LessonDialogActions.h"
 #include "lesson/LessonActions.h"
 #include "panels/PanelActions.h"
+#include "platform/qt/AccessibleFactory.h"
+#include "platform/qt/FocusStyle.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/HelpKey.h"
 #include "platform/qt/QtMessages.h"
@@ -30,6 +32,10 @@ int main(int argc, char** argv) {
     tolmera::SingleCopy copy(tolmera::DataDirectoryPath());
     if (copy.RaiseRunningCopy())
         return 0;
+    // Before any window: the focus always in sight, and the platform's widgets readable by a
+    // screen reader.
+    QApplication::setStyle(new platform::FocusStyle);
+    platform::InstallAccessibleFactory();
 
     platform::QtMessages messages;
     platform::SetMessageService(&messages);

@@ -39,6 +39,12 @@ QListWidget* MakeList(QWidget* parent) {
     return list;
 }
 
+// An entry as shown, padding blanks and all; a screen reader reads it without them.
+void AddEntry(QListWidget* list, const std::string& entry) {
+    auto* item = new QListWidgetItem(platform::FromAnsi(entry), list);
+    item->setData(Qt::AccessibleTextRole, item->text().simplified());
+}
+
 } // namespace
 
 Tolmera::Tolmera(ProgramState& state, Actions& actions, std::function<void()> terminate,
@@ -56,18 +62,21 @@ Tolmera::Tolmera(ProgramState& state, Actions& actions, std::function<void()> te
     image1_ = new platform::BandedPicture(":/art/background/", client);
     image1_->setObjectName("Image1");
     image1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    image1_->setAccessibleName("Tolmera 2, A Tutor for English Usage");
 
     picture1_ = new QFrame(client);
     picture1_->setFrameStyle(QFrame::Box | QFrame::Plain);
     platform::SetBackColour(picture1_, blue);
     chaptersList_ = MakeList(picture1_);
     chaptersList_->setObjectName("ChaptersList");
+    chaptersList_->setAccessibleName("Chapters");
 
     picture2_ = new QFrame(client);
     picture2_->setFrameStyle(QFrame::Box | QFrame::Plain);
     platform::SetBackColour(picture2_, blue);
     sectionsList_ = MakeList(picture2_);
     sectionsList_->setObjectName("SectionsList");
+    sectionsList_->setAccessibleName("Sections");
 
     chaptersList_->installEventFilter(this);
     sectionsList_->installEventFilter(this);
@@ -117,7 +126,7 @@ void Tolmera::Open() {
     platform::PlaceControl(picture2_, 1200, 840, 6255, 1588);
     platform::PlaceControl(picture1_, 390, 240, 3075, 2805);
     for (int chapter = 1; chapter <= ChapterCount; ++chapter)
-        chaptersList_->addItem(platform::FromAnsi(ChapterEntry(chapter)));
+        AddEntry(chaptersList_, ChapterEntry(chapter));
     chaptersList_->setCurrentRow(0);
     // Without a window manager to maximise it, the window still covers the screen.
     if (!platform::WindowManagerPresent())
@@ -159,10 +168,11 @@ bool Tolmera::LoadSections() {
         return false;
     platform::ShowHourglass();
     sectionsList_->clear();
+    sectionsList_->setAccessibleName(QString("Sections of ") + ChapterName(state_.CurrentChapter));
     size_t longest = 0;
     for (int i = 1; i <= state_.SectionCount; ++i) {
         longest = std::max(longest, state_.SectionTitles[i].size());
-        sectionsList_->addItem(platform::FromAnsi(" " + state_.SectionTitles[i]));
+        AddEntry(sectionsList_, " " + state_.SectionTitles[i]);
     }
     SectionPanelWidths widths = SectionPanelWidthsFor(longest);
     QRect list = sectionsList_->geometry(), panel = picture2_->geometry();

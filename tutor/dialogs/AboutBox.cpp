@@ -43,6 +43,7 @@ AboutBox::AboutBox(QWidget* parent) : FormDialog(parent, Frame::Fixed) {
     platform::PlaceControl(icon, 255, 255, 480, 480);
     icon->SetBackColour(kBackground);
     icon->SetBackgroundPicture(QPixmap(":/art/icon.png"));
+    icon->SetAccessibleRole(QAccessible::NoRole);
 
     QLabel* title = AddLabel("Lbl_IconWorks", QString("Tolmera 2  version %1").arg(VersionText),
                              1020, 240, 4515, 330);

@@ -21,6 +21,7 @@ Lesson::Lesson(QWidget* parent, ProgramState& state)
     picture->setObjectName("PictureLesson2");
     platform::PlaceControl(picture, 180, 180, 495, 615);
     picture->SetBackgroundPicture(QPixmap(":/art/prompt.png"));
+    picture->SetAccessibleRole(QAccessible::NoRole);
 
     auto* label = new QLabel(this);
     label->setObjectName("LabelLesson");
@@ -28,6 +29,8 @@ Lesson::Lesson(QWidget* parent, ProgramState& state)
     label->setFont(platform::FaceFont("MS Sans Serif", 9.75));
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setText(state_.LessonPromptMode == 0 ? "Resume Lesson?" : "Save Lesson?");
+    // The window has no caption; a screen reader names it by its question.
+    setAccessibleName(label->text());
     platform::PlaceControl(label, 720, 240, 2295, 315);
 
     QPushButton* yes = platform::MakeButton(this, "CommandYes", "Yes", 180, 960, 1200, 330);

@@ -40,6 +40,7 @@ Score::Score(QWidget* parent, const ScoreFigures& figures) : FormDialog(parent, 
     picture->setObjectName("ScorePicture");
     platform::PlaceControl(picture, 150, 180, 1035, 1455);
     picture->SetBackgroundPicture(QPixmap(":/art/scoresign.png"));
+    picture->setAccessibleName("Score sign");
     QLabel* sign = AddLabel(picture, "LabelForSign", percent, 120, 600, 735, 255, Qt::AlignHCenter);
     sign->setFont(platform::FaceFont("MS Sans Serif", 9.75, true));
     sign->setAttribute(Qt::WA_TranslucentBackground);

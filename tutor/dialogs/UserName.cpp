@@ -30,6 +30,7 @@ UserName::UserName(QWidget* parent, ProgramState& state)
 
     textName_ = new QLineEdit(this);
     textName_->setObjectName("TextName");
+    textName_->setAccessibleName("Name");
     textName_->setFont(platform::FaceFont("MS Sans Serif", 8.25));
     textName_->setFrame(false);
     // Typing stops at 30 characters; a longer stored name is shown and kept whole, and the

@@ -3,11 +3,9 @@
 #include "graphs/GraphAxes.h"
 #include "graphs/GraphEquation.h"
 
-#include <cstdint>
-
 namespace tolmera {
 
-void DrawEquationGraph(platform::Picture& picture, const std::string& graphicLine) {
+GraphEquation DrawEquationGraph(platform::Picture& picture, const std::string& graphicLine) {
     picture.SetAutoRedraw(true);
     picture.Cls();
     DrawGraphAxes(picture, 6, 6, 75, 95, 1);
@@ -16,14 +14,11 @@ void DrawEquationGraph(platform::Picture& picture, const std::string& graphicLin
     picture.SetAutoRedraw(true);
 
     std::string text = graphicLine + " ";
-    double m = 0;
-    double b = 0;
-    std::string sign;
-    int16_t failed = 0;
-    int16_t relation = RelationNone;
-    ParseGraphEquation(text, m, b, sign, failed, relation);
-    if (failed == 0)
-        PlotGraphEquation(picture, m, 6, 6, 75, 95, b, sign, relation, 12);
+    GraphEquation e;
+    ParseGraphEquation(text, e.m, e.b, e.sign, e.failed, e.relation);
+    if (e.failed == 0)
+        PlotGraphEquation(picture, e.m, 6, 6, 75, 95, e.b, e.sign, e.relation, 12);
+    return e;
 }
 
 } // namespace tolmera

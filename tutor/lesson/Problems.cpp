@@ -2,6 +2,7 @@
 
 #include "lesson/Answers.h"
 #include "lesson/LessonTools.h"
+#include "lesson/ProblemChoices.h"
 #include "lesson/ProblemText.h"
 #include "lesson/ProblemTextArea.h"
 #include "media/RightWrong.h"
@@ -160,6 +161,10 @@ void Problems::BuildControls() {
         tool->setObjectName(QString("ToolBar%1").arg(i));
         platform::PlaceControl(tool, toolLefts[i], 180, 885, 555);
         tool->SetBackColour(kWindowGrey);
+        // To a screen reader each picture is the button of its menu entry.
+        tool->SetAccessibleRole(QAccessible::Button);
+        tool->setAccessibleName(
+            menuBar_->actions().at(ActionOfToolBarButton(i))->text().remove('&'));
         connect(tool, &platform::PictureBox::clicked, this,
                 [this, i] { LessonToolAction(ActionOfToolBarButton(i)); });
         toolBar_[static_cast<size_t>(i)] = tool;
@@ -191,6 +196,7 @@ void Problems::BuildControls() {
     platform::PlaceControl(problemTextPicture_, ProblemTextBox);
     SetUpProblemTextArea(*problemTextPicture_);
     connect(problemTextPicture_, &platform::PictureBox::clicked, this, focusFirstAnswer);
+    problemTextPicture_->SetAccessibleRole(QAccessible::StaticText);
 
     const double answerLefts[] = {180, 1470, 2760, 4050};
     const char* answerTexts[] = {"&A", "&B", "&C", "&D"};
@@ -239,6 +245,10 @@ void Problems::ShowProblem() {
         instructionsLabel_[static_cast<size_t>(i)]->setText(
             platform::FromAnsi(platform::TrimBlanks(state_.InstructionLines[i + 1])));
     PrintProblemText(state_, *problemTextPicture_, *problemTextPicture_, problemPoints_);
+    // The buttons keep their letters; a screen reader also hears the choice each stands for.
+    std::array<std::string, 4> choices = ProblemChoiceTexts(state_);
+    for (size_t i = 0; i < choices.size(); ++i)
+        answerKey_[i]->setAccessibleDescription(platform::FromAnsi(choices[i]));
     platform::ShowArrow();
 }
 

@@ -41,6 +41,8 @@ RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::FixedNoCapti
     setObjectName("RightWrong");
     platform::SetBackColour(this, kYellow);
     platform::PlaceWindow(this, 3330, 3510, 3300, 1860, false);
+    // A screen reader reads the verdict out as the window opens.
+    SetAlert(true);
 
     for (int i = 0; i < FeedbackPictures; ++i) {
         auto* picture = new platform::PictureBox(this);
@@ -49,6 +51,8 @@ RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::FixedNoCapti
         platform::PlaceControl(picture, 3600, 180, 1035, 1515);
         picture->SetBackColour(kYellow);
         picture->SetBackgroundPicture(QPixmap(PictureResource(i)));
+        // The verdict is the window's name; the pictures add nothing to hear.
+        picture->SetAccessibleRole(QAccessible::NoRole);
         if (const char* word = PictureWord(i)) {
             auto* label = new QLabel(word, picture);
             label->setAlignment(Qt::AlignCenter);
@@ -78,6 +82,11 @@ RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::FixedNoCapti
 
 void RightWrong::ShowChoice(bool isRight, const FeedbackChoice& choice) {
     labelResponse_->setText(platform::FromAnsi(FeedbackPhrase(isRight, choice.phrase)));
+    setAccessibleName(isRight ? "Right answer" : "Wrong answer");
+    setAccessibleDescription(labelResponse_->text());
+    // The phrase stands for the window, so a screen reader says it once, as the window's
+    // description, and not again as a label of its own.
+    labelResponse_->setBuddy(this);
     platform::PictureBox* picture = pictureAnswer_[static_cast<size_t>(choice.picture)];
     picture->setEnabled(true);
     picture->setVisible(true);

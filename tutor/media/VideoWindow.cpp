@@ -32,6 +32,8 @@ VideoWindow::VideoWindow(QWidget* parent, ProgramState& state, const VideoDesign
 
     picture_ = new platform::PictureBox(this);
     picture_->setObjectName("Picture1");
+    // The still picture, then the video itself.
+    picture_->setAccessibleName("Video");
     platform::PlaceControl(picture_, kPictureLeft, kPictureTop, design.pictureWidth,
                            design.pictureHeight);
     picture_->SetBackColour(kBackground);

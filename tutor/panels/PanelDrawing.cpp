@@ -30,7 +30,7 @@ void StartText(PanelView& view) {
 
 void DrawGraph(PanelView& view, const std::string& graphicLine) {
     view.ShowGraph(true);
-    DrawEquationGraph(view.Graph(), graphicLine);
+    view.DescribeGraph(DescribeGraph(DrawEquationGraph(view.Graph(), graphicLine)));
 }
 
 // Prints lines first to last of a table, fifteen at most; places beyond the table are empty.

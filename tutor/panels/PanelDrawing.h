@@ -6,6 +6,8 @@
 #include "platform/Picture.h"
 #include "shared/ProgramState.h"
 
+#include <string>
+
 namespace tolmera {
 
 inline constexpr double PanelTextPoints = 12;
@@ -22,6 +24,9 @@ class PanelView {
     virtual platform::Picture& Graph() = 0;
     // Shows and enables the graph box, or hides and disables it.
     virtual void ShowGraph(bool shown) = 0;
+    // What the graph drawn shows, for a screen reader; a view drawn off screen has no one to
+    // tell.
+    virtual void DescribeGraph(const std::string& /*description*/) {}
 };
 
 // The examples panel's opening: blanks the heading word of line 1, caps ExampleLineCount at

@@ -5,6 +5,7 @@
 #include "platform/qt/Geometry.h"
 #include "platform/qt/HelpKey.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/QtText.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -40,6 +41,10 @@ class PanelWindow::PictureBoxView : public PanelView {
         window_.graph_->setEnabled(shown);
         window_.graph_->setVisible(shown);
     }
+    void DescribeGraph(const std::string& description) override {
+        if (window_.graph_)
+            window_.graph_->setAccessibleDescription(platform::FromAnsi(description));
+    }
 
   private:
     PanelWindow& window_;
@@ -64,6 +69,7 @@ PanelWindow::PanelWindow(QWidget* parent, const PanelDesign& design)
     text_->setObjectName(design.text.name);
     platform::PlaceControl(text_, design.text.box);
     SetUpTextArea(*text_, design.text);
+    text_->SetAccessibleRole(QAccessible::StaticText);
     // The text area never keeps the focus; a click hands it back to Exit.
     connect(text_, &platform::PictureBox::clicked, exit_, [this] { exit_->setFocus(); });
 }
@@ -79,6 +85,7 @@ void PanelWindow::AddGraphBox(const PanelDesign& design) {
         design.graphPlace == GraphPlace::InTextArea ? static_cast<QWidget*>(text_) : this;
     graph_ = new platform::PictureBox(parent);
     graph_->setObjectName("GraphPicture");
+    graph_->setAccessibleName("Graph");
     platform::PlaceControl(graph_, design.graph);
     SetUpGraphBox(*graph_);
     graph_->hide();
@@ -88,6 +95,7 @@ void PanelWindow::AddGraphBox(const PanelDesign& design) {
 QScrollBar* PanelWindow::AddScrollBar(const ScrollSetup& setup) {
     auto* bar = new QScrollBar(Qt::Vertical, this);
     bar->setObjectName("VScroll1");
+    bar->setAccessibleName("Lines shown");
     platform::PlaceControl(bar, ScrollBarBox);
     bar->setFocusPolicy(Qt::StrongFocus);
     bar->setRange(setup.minimum, setup.maximum);

@@ -23,4 +23,16 @@ void PrintLessonLine(platform::TextSurface& surface, const std::string& line, bo
     surface.SetFont(plain.face, points, false, plain.italic, plain.underline);
 }
 
+std::string ShownLessonLine(const std::string& line, bool marked) {
+    if (!marked)
+        return line;
+    std::string shown;
+    for (char c : line) {
+        const auto code = static_cast<unsigned char>(c);
+        if (!StyleForCode(code))
+            shown += PrintsOnScreen(code) ? c : ' ';
+    }
+    return shown;
+}
+
 } // namespace tolmera

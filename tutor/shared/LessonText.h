@@ -16,4 +16,7 @@ namespace tolmera {
 void PrintLessonLine(platform::TextSurface& surface, const std::string& line, bool marked,
                      double plainStart, double points);
 
+// The characters of the line as PrintLessonLine prints them, without the faces.
+std::string ShownLessonLine(const std::string& line, bool marked);
+
 } // namespace tolmera

@@ -1,0 +1,16 @@
+#pragma once
+// The choices a problem lists in its shown lines ("A) gone    B) went ..."), each from its
+// letter to the next letter or the end of its line, so that a screen reader can tell what
+// each answer button stands for.
+
+#include "shared/ProgramState.h"
+
+#include <array>
+#include <string>
+
+namespace tolmera {
+
+// The texts of choices A to D ("B) went"); empty for a letter the lines do not list.
+std::array<std::string, 4> ProblemChoiceTexts(const ProgramState& state);
+
+} // namespace tolmera
