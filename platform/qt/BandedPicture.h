@@ -1,7 +1,9 @@
 #pragma once
 // A picture shown at its natural size from the widget's top-left corner, drawn from the raw
 // bands the resources keep of it (RawPicture.h): only the bands a paint reaches are unpacked,
-// and only while they are drawn, so a large picture that is seldom drawn holds no memory.
+// and only while they are drawn, so a large picture that is seldom drawn holds no memory. On a
+// screen of more than one device pixel to each pixel the bands of the picture drawn at twice
+// the size are drawn instead, where the resources have them.
 
 #include <QString>
 #include <QWidget>
@@ -10,17 +12,21 @@ namespace platform {
 
 class BandedPicture : public QWidget {
   public:
-    // The bands are the resources prefix + "0", prefix + "1", ... each RawBandRows high.
+    // The bands are the resources prefix + "0", prefix + "1", ... each RawBandRows high; those
+    // at twice the size are under the prefix with "@2x" before its last "/".
     BandedPicture(const QString& prefix, QWidget* parent);
 
     int BandCount() const { return bands_; }
+    int SharpBandCount() const { return sharpBands_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     QString prefix_;
+    QString sharpPrefix_;
     int bands_ = 0;
+    int sharpBands_ = 0;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "dialogs/AboutBox.h"
 
 #include "dialogs/AboutFigures.h"
+#include "platform/qt/Artwork.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
@@ -42,7 +43,7 @@ AboutBox::AboutBox(QWidget* parent) : FormDialog(parent, Frame::Fixed) {
     icon->setObjectName("Pic_ApplicationIcon");
     platform::PlaceControl(icon, 255, 255, 480, 480);
     icon->SetBackColour(kBackground);
-    icon->SetBackgroundPicture(QPixmap(":/art/icon.png"));
+    icon->SetBackgroundPicture(platform::Artwork(":/art/icon.png"));
     icon->SetAccessibleRole(QAccessible::NoRole);
 
     QLabel* title = AddLabel("Lbl_IconWorks", QString("Tolmera 2  version %1").arg(VersionText),

@@ -1,5 +1,6 @@
 #include "dialogs/LessonPrompt.h"
 
+#include "platform/qt/Artwork.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
@@ -20,7 +21,7 @@ Lesson::Lesson(QWidget* parent, ProgramState& state)
     auto* picture = new platform::PictureBox(this);
     picture->setObjectName("PictureLesson2");
     platform::PlaceControl(picture, 180, 180, 495, 615);
-    picture->SetBackgroundPicture(QPixmap(":/art/prompt.png"));
+    picture->SetBackgroundPicture(platform::Artwork(":/art/prompt.png"));
     picture->SetAccessibleRole(QAccessible::NoRole);
 
     auto* label = new QLabel(this);

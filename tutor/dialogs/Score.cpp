@@ -1,5 +1,6 @@
 #include "dialogs/Score.h"
 
+#include "platform/qt/Artwork.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
@@ -39,7 +40,7 @@ Score::Score(QWidget* parent, const ScoreFigures& figures) : FormDialog(parent, 
     auto* picture = new platform::PictureBox(this);
     picture->setObjectName("ScorePicture");
     platform::PlaceControl(picture, 150, 180, 1035, 1455);
-    picture->SetBackgroundPicture(QPixmap(":/art/scoresign.png"));
+    picture->SetBackgroundPicture(platform::Artwork(":/art/scoresign.png"));
     picture->setAccessibleName("Score sign");
     QLabel* sign = AddLabel(picture, "LabelForSign", percent, 120, 600, 735, 255, Qt::AlignHCenter);
     sign->setFont(platform::FaceFont("MS Sans Serif", 9.75, true));

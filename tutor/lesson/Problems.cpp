@@ -7,6 +7,7 @@
 #include "lesson/ProblemTextArea.h"
 #include "media/RightWrong.h"
 #include "platform/Ansi.h"
+#include "platform/qt/Artwork.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
@@ -113,7 +114,7 @@ Problems::Problems(QWidget* parent, ProgramState& state, const Actions& actions,
     setWindowTitle("Problem ");
     platform::SetHelpContext(this, 1); // F1: the window's own help topic
     platform::SetBackColour(this, kWindowGrey);
-    picClipBar_ = QPixmap(":/art/toolbar.png");
+    picClipBar_ = platform::Artwork(":/art/toolbar.png");
     BuildControls();
 
     // Opening: the up pictures, the lesson, its first (or saved) problem.

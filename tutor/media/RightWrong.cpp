@@ -1,6 +1,7 @@
 #include "media/RightWrong.h"
 
 #include "media/SoundEffects.h"
+#include "platform/qt/Artwork.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
@@ -50,7 +51,7 @@ RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::FixedNoCapti
         // Parked outside the window until chosen; sized before its picture is drawn in.
         platform::PlaceControl(picture, 3600, 180, 1035, 1515);
         picture->SetBackColour(kYellow);
-        picture->SetBackgroundPicture(QPixmap(PictureResource(i)));
+        picture->SetBackgroundPicture(platform::Artwork(PictureResource(i)));
         // The verdict is the window's name; the pictures add nothing to hear.
         picture->SetAccessibleRole(QAccessible::NoRole);
         if (const char* word = PictureWord(i)) {

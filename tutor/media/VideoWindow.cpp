@@ -1,5 +1,6 @@
 #include "media/VideoWindow.h"
 
+#include "platform/qt/Artwork.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/MediaControl.h"
@@ -37,7 +38,7 @@ VideoWindow::VideoWindow(QWidget* parent, ProgramState& state, const VideoDesign
     platform::PlaceControl(picture_, kPictureLeft, kPictureTop, design.pictureWidth,
                            design.pictureHeight);
     picture_->SetBackColour(kBackground);
-    picture_->SetBackgroundPicture(QPixmap(design.still));
+    picture_->SetBackgroundPicture(platform::Artwork(design.still));
     double pictureRight = kPictureLeft + design.pictureWidth;
     double pictureBottom = kPictureTop + design.pictureHeight;
 
