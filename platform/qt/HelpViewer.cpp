@@ -72,6 +72,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName("HelpText");
+    browser_->setAccessibleName("Help text");
     // Links are followed here only inside the help file; nothing outside is opened or loaded.
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);

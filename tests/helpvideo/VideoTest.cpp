@@ -187,6 +187,14 @@ TEST_F(VideoTest, MissingOrUnplayableVideoStillOpensTheWindowQuietly) {
             QTest::qWait(300);
             EXPECT_TRUE(window->isVisible());
             EXPECT_FALSE(window->Media()->IsPlaying());
+            // Its grey buttons say why, to the eye and to a screen reader.
+            const char* cannot = "This video cannot be played on this computer";
+            for (QToolButton* button : window->Media()->findChildren<QToolButton*>()) {
+                EXPECT_FALSE(button->isEnabled());
+                EXPECT_TRUE(WaitFor([&] { return button->toolTip() == cannot; }, 8000))
+                    << button->objectName().toStdString();
+                EXPECT_EQ(button->accessibleDescription(), cannot);
+            }
             window->ExitButton()->click();
         });
         ShowApplicationProblemVideo(state, nullptr, chapter);
@@ -201,7 +209,11 @@ TEST_F(VideoTest, ACourseVideoPlaysPausesAndRewinds) {
         [&](QWidget* modal) {
             auto* window = static_cast<VideoWindow*>(modal);
             platform::MediaControl* media = window->Media();
-            window->findChild<QToolButton*>("PlayVideo")->click();
+            auto* play = window->findChild<QToolButton*>("PlayVideo");
+            EXPECT_EQ(play->toolTip(), "Play Video");
+            EXPECT_EQ(play->accessibleName(), "Play Video");
+            EXPECT_EQ(play->accessibleDescription(), "");
+            play->click();
             EXPECT_TRUE(WaitFor([&] { return media->Position() > 600; }, 8000))
                 << "position " << media->Position();
             window->findChild<QToolButton*>("Pause")->click();

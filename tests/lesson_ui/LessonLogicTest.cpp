@@ -4,6 +4,7 @@
 #include "lesson/LessonEngine.h"
 #include "lesson/LessonFiles.h"
 #include "lesson/LessonTools.h"
+#include "lesson/ProblemChoices.h"
 #include "lesson/ProblemNavigation.h"
 #include "lesson/ProblemText.h"
 #include "platform/RuntimeError.h"
@@ -186,6 +187,39 @@ struct StartCase {
     bool prompted, previousVisible, nextVisible;
     std::string answer1;
 };
+
+// The choices a screen reader hears with each answer button, from the lines as shown.
+TEST(ProblemChoicesTest, EachLetterTakesItsTextUpToTheNextLetter) {
+    struct Case {
+        std::vector<std::string> lines;
+        bool marked;
+        std::array<std::string, 4> choices;
+    };
+    const Case cases[] = {
+        {{"1. Yesterday we ___ home.", "A) gone    B) went    C) have gone    D) have went  "},
+         false,
+         {"A) gone", "B) went", "C) have gone", "D) have went"}},
+        {{"2. Ann is ___.", "A) tallest    B) more taller", "C) taller     D) most tall"},
+         false,
+         {"A) tallest", "B) more taller", "C) taller", "D) most tall"}},
+        {{"3. Which is right?", "A) sheep     B) sheeps"},
+         false,
+         {"A) sheep", "B) sheeps", "", ""}},
+        // Style codes are not read; a letter inside a word starts no choice; the first listing
+        // of a letter counts.
+        {{"4. \xB6Which\xBB TAB) one?", "A) \xB7went\xBB B) gone", "A) again"},
+         true,
+         {"A) went", "B) gone", "", ""}},
+        {{"5. No choices at all."}, false, {"", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        ProgramState state;
+        SetProblemLines(state, c.lines);
+        for (size_t i = 1; i <= c.lines.size(); ++i)
+            state.ProblemLineMarked[i] = c.marked;
+        EXPECT_EQ(ProblemChoiceTexts(state), c.choices) << c.lines[0];
+    }
+}
 
 TEST(ProblemStartTest, AfreshSavedOrResumed) {
     const StartCase cases[] = {

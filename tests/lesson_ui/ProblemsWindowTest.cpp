@@ -90,6 +90,31 @@ TEST(ProblemsWindowTest, OpensWithTheLessonAndItsFirstProblem) {
     EXPECT_TRUE(ran);
 }
 
+TEST(ProblemsWindowTest, AScreenReaderReadsTheProblemItsChoicesAndTheTools) {
+    LessonCourse course(LessonWithKeys("BC"));
+    Actions actions;
+    RunLesson(course, actions, [](Problems* window) {
+        auto* area = Child<platform::PictureBox>(window, "ProblemTextPicture");
+        EXPECT_EQ(area->AccessibleRole(), QAccessible::StaticText);
+        const QString choices = "A) one   B) two   C) three   D) four";
+        EXPECT_EQ(area->Printed().Text(), "PROBLEM 1. The text of problem 1\n" + choices);
+        const char* answers[] = {"A) one", "B) two", "C) three", "D) four"};
+        for (int i = 0; i < 4; ++i) {
+            QPushButton* answer = Button(window, qPrintable(QString("CommandANSWERKey%1").arg(i)));
+            EXPECT_EQ(answer->accessibleDescription(), answers[i]);
+        }
+        QTest::keyClick(Button(window, "CommandANSWERKey0"), Qt::Key_PageDown);
+        EXPECT_EQ(area->Printed().Text(), "PROBLEM 2. The text of problem 2\n" + choices);
+
+        const char* tools[] = {"Example", "Worked", "Details", "Print", "Score", "Exit"};
+        for (int i = 0; i < 6; ++i) {
+            auto* tool = Child<platform::PictureBox>(window, QString("ToolBar%1").arg(i));
+            EXPECT_EQ(tool->AccessibleRole(), QAccessible::Button);
+            EXPECT_EQ(tool->accessibleName(), tools[i]);
+        }
+    });
+}
+
 TEST(ProblemsWindowTest, ProblemTextIsPrintedOnItsRow) {
     // One line of text sits on row 4 of 7, that is 40 units (42 pixels) down.
     std::vector<std::string> lines = {"INSTRUCTIONS  Read", "EXAMPLE  e",
