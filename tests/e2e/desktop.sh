@@ -67,7 +67,7 @@ answer_active() {
 help_in_front_of() {
     help=$(wait_window '^Tolmera 2 Help') || fail "no help window"
     wait_active "$help" || fail "help does not have the keyboard"
-    stacked_above "$help" "$1" || fail "help is not in front of window $1"
+    wait_for stacked_above "$help" "$1" || fail "help is not in front of window $1"
 }
 
 start_tutor
@@ -120,7 +120,8 @@ wait_active "$box"
 shot save-lesson-error
 xdotool key Return
 wait_gone "$lesson"
-window_shown "$help" || fail "help closed with the lesson"
+# Help leaves the lesson for a place of its own, where the window manager shows it again.
+wait_for window_shown "$help" || fail "help closed with the lesson"
 wmctrl -i -c "$help"
 wait_gone "$help"
 
