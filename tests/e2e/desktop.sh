@@ -153,14 +153,14 @@ answer_problem_video() {
     xdotool key Escape Return End Return # the application problem, the chapter's last entry
     wait_active "$(wait_window '^Application Problem$')"
     xdotool key Tab space # from Exit to Answer
-    wait_window '^Application Problem Solution$' >/dev/null
 }
 answer_problem_video
-first=$(window_named '^Application Problem Solution$')
+first=$(wait_window '^Application Problem Solution$')
 answer_problem_video
-wait_gone "$first"
+wait_gone "$first" || fail "the first solution window stays"
+second=$(wait_window '^Application Problem Solution$')
 [ "$(solution_windows)" -eq 1 ] || fail "$(solution_windows) solution windows"
-f3_then_escape "$(window_named '^Application Problem Solution$')" "solution video window"
+f3_then_escape "$second" "solution video window"
 
 # The main window's close box ends the program, as "&Exit" does.
 wmctrl -i -c "$main"

@@ -10,7 +10,9 @@ E2E_TIMEOUT=${E2E_TIMEOUT:-60}
 under_xvfb() {
     if [ -z "${E2E_UNDER_XVFB:-}" ]; then
         export E2E_UNDER_XVFB=1
-        exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$@"
+        # -noreset: a wait that looks at the server before the program has connected would
+        # otherwise, as the last client leaving, reset the server under the connecting one.
+        exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$@"
     fi
 }
 
