@@ -7,6 +7,7 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMediaDevices>
@@ -100,10 +101,25 @@ void MediaControl::SetDisplayWindow(QWidget* display) {
         return;
     video_ = new QVideoWidget(display);
     video_->setObjectName("VideoArea");
-    video_->setGeometry(display->rect());
     video_->setAspectRatioMode(Qt::IgnoreAspectRatio);
-    video_->hide();
+    ParkVideo();
     player_->setVideoOutput(video_);
+}
+
+void MediaControl::ParkVideo() {
+    if (!video_)
+        return;
+    // Until Play the area waits shown but out of sight, beyond the window's right edge, where
+    // the window clips it away: an area hidden before it was first shown made the first frame
+    // after Play come some 400 ms late, while the player set up the window it draws into.
+    // A Wayland window does not clip the area it holds, so there it is hidden.
+    QWidget* window = video_->window();
+    if (QGuiApplication::platformName().startsWith("wayland")) {
+        video_->hide();
+        return;
+    }
+    const QPoint beyond = video_->parentWidget()->mapFrom(window, QPoint(window->width(), 0));
+    video_->setGeometry(QRect(beyond, video_->parentWidget()->size()));
 }
 
 void MediaControl::Open() {
@@ -155,8 +171,7 @@ void MediaControl::Close() {
     open_ = false;
     player_->stop();
     player_->setSource(QUrl());
-    if (video_)
-        video_->hide();
+    ParkVideo();
     UpdateButtons();
 }
 

@@ -51,6 +51,7 @@ class MediaControl : public QWidget {
   private:
     QToolButton* AddButton(int column, const char* label, int standardIcon);
     void UpdateButtons();
+    void ParkVideo();
 
     std::string deviceType_;
     std::string fileName_;
