@@ -1,5 +1,6 @@
 // Tolmera 2: the program. Sets up the platform's devices, fills in the actions through which
 // the windows open each other, and runs the start-up.
+#include "app/DisplayPlatform.h"
 #include "app/HelpVideoAboutActions.h"
 #include "app/SingleCopy.h"
 #include "course/Tolmera.h"
@@ -25,6 +26,7 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    tolmera::ChooseDisplayPlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName("tolmera2");
     QApplication::setWindowIcon(QIcon(":/art/icon.png"));
