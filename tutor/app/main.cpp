@@ -14,6 +14,7 @@
 #include "platform/qt/HelpKey.h"
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/QtSound.h"
+#include "platform/qt/WaylandWindows.h"
 #include "progress/ProgressActions.h"
 #include "progress/ProgressStore.h"
 #include "shared/Actions.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     // screen reader.
     QApplication::setStyle(new platform::FocusStyle);
     platform::InstallAccessibleFactory();
+    // Natively on Wayland, where the compositor gives the keyboard to any window clicked.
+    platform::FollowWaylandWindowRules();
 
     platform::QtMessages messages;
     platform::SetMessageService(&messages);
