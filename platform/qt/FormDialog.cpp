@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QPainter>
 
 namespace platform {
 
@@ -45,6 +46,20 @@ void FormDialog::closeEvent(QCloseEvent* event) {
                 closeAction_();
         },
         Qt::QueuedConnection);
+}
+
+void FormDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (frame_.caption)
+        return;
+    // Four strips of whole pixels rather than a drawn outline, so that the line stays sharp at
+    // any scale.
+    QPainter painter(this);
+    QRect edge = rect();
+    painter.fillRect(edge.left(), edge.top(), edge.width(), 1, Qt::black);
+    painter.fillRect(edge.left(), edge.bottom(), edge.width(), 1, Qt::black);
+    painter.fillRect(edge.left(), edge.top(), 1, edge.height(), Qt::black);
+    painter.fillRect(edge.right(), edge.top(), 1, edge.height(), Qt::black);
 }
 
 void FormDialog::reject() {

@@ -2,7 +2,9 @@
 // A window of the tutor's own: created afresh when opened, with the frame its design gives it.
 // None of these windows has a control box; a close request that comes all the same (a close
 // box the window manager draws whatever the hints say, Alt+F4, WM_DELETE_WINDOW) does what the
-// window's own button does, and so does Escape where the window says so.
+// window's own button does, and so does Escape where the window says so. A window without a
+// caption draws its own one-pixel frame: no window manager or compositor draws one around a
+// window that asks for no title bar, and it would show as a box on a window of its own colour.
 
 #include "platform/qt/WindowFrame.h"
 
@@ -31,6 +33,7 @@ class FormDialog : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void reject() override;
     void showEvent(QShowEvent* event) override;
 
