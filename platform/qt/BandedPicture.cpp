@@ -35,6 +35,9 @@ void BandedPicture::paintEvent(QPaintEvent* event) {
     const QString& prefix = sharp ? sharpPrefix_ : prefix_;
     const QRect area = event->rect();
     QPainter painter(this);
+    // Bands drawn for another scale (2x bands at 1.5x) are scaled smoothly, not cut.
+    if (sharp && devicePixelRatioF() != ratio)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const int last = std::min(count - 1, area.bottom() / rows);
     for (int band = std::max(0, area.top() / rows); band <= last; ++band) {
         const QByteArray bytes = QResource(prefix + QString::number(band)).uncompressedData();

@@ -80,12 +80,20 @@ void PictureImage::EnsureImage() {
     // its size is whole once it has; what was drawn so far stays on top of it.
     resized.fill(backColour_);
     QPainter p(&resized);
-    if (!background_.isNull())
-        p.drawPixmap(0, 0, background_);
+    DrawBackground(p);
     if (!image_.isNull())
         p.drawImage(0, 0, image_);
     p.end();
     image_ = resized;
+}
+
+void PictureImage::DrawBackground(QPainter& painter) const {
+    if (background_.isNull())
+        return;
+    // A picture drawn for another scale (2x artwork at 1.5x) is scaled smoothly, not cut.
+    if (background_.devicePixelRatio() != painter.device()->devicePixelRatioF())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(0, 0, background_);
 }
 
 QPointF PictureImage::ToPixels(double x, double y) const {
@@ -99,7 +107,7 @@ void PictureImage::Cls() {
     image_.fill(backColour_);
     if (!background_.isNull()) {
         QPainter p(&image_);
-        p.drawPixmap(0, 0, background_);
+        DrawBackground(p);
     }
     currentX_ = left_;
     currentY_ = top_;

@@ -13,6 +13,8 @@
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
+
+class QPainter;
 #include <QSize>
 
 namespace platform {
@@ -66,6 +68,8 @@ class PictureImage : public Picture, public TextSurface {
     void EnsureImage();
 
   private:
+    void DrawBackground(QPainter& painter) const;
+
     QSize area_;
     QImage image_;
     QPixmap background_;
