@@ -109,13 +109,14 @@ TEST(FocusStyle, FramesTheFocusedScrollBar) {
 }
 
 TEST(FocusStyle, TheListWithTheFocusShowsItsSelectionOtherwise) {
+    platform::FocusStyle style; // a widget's style stays its owner's
     QWidget window;
-    window.setStyle(new platform::FocusStyle);
+    window.setStyle(&style);
     window.resize(300, 120);
     auto* chapters = new QListWidget(&window);
     auto* sections = new QListWidget(&window);
     for (QListWidget* list : {chapters, sections}) {
-        list->setStyle(window.style());
+        list->setStyle(&style);
         list->addItems({"one", "two"});
         list->setCurrentRow(0);
     }
