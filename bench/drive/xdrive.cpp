@@ -23,8 +23,9 @@
 //   stop                        ends the program
 // NAME matches a window whose name holds it, or, as "=NAME", whose name is exactly NAME.
 // With XDRIVE_FRAMES set, every frame of a timed step is listed on stderr.
-// Output, one line per timed step: "LABEL MAP_MS FRAME_MS" ("-" for a map that was not
-// awaited), and "LABEL KB" for rss. Exit status 1 when a step is not seen within 20 s.
+// Output, one line per timed step: "LABEL MAP_MS FIRST_FRAME_MS RESULT_MS" ("-" for the map
+// and first frame of a window that was shown before), and "LABEL KB" for rss. Exit status 1 when a
+// step is not seen within 20 s.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -523,7 +524,9 @@ class Driver {
     // --- steps ---
 
     // Waits for the program's window named name (one mapped after since, when newWindow) and
-    // for its frames to settle; prints the times from since to its map and to the result.
+    // for its frames to settle; prints the times from since to its map, to its first frame and
+    // to the result. A new window's first frame draws it whole; the later ones up to the
+    // result are what changes once it is shown (the focus frame drawn as it is activated).
     bool Timed(const std::string& label, const std::string& name, double since, bool newWindow) {
         std::optional<Window> found;
         if (!Pump(
@@ -533,11 +536,12 @@ class Driver {
         std::optional<double> frame = Settle(*found, since);
         if (!frame)
             return false;
+        const TrackedWindow& shown = windows_[*found];
         if (newWindow)
-            std::printf("%s %.2f %.2f\n", label.c_str(), windows_[*found].mapTime - since,
-                        *frame - since);
+            std::printf("%s %.2f %.2f %.2f\n", label.c_str(), shown.mapTime - since,
+                        shown.frames.front().time - since, *frame - since);
         else
-            std::printf("%s - %.2f\n", label.c_str(), *frame - since);
+            std::printf("%s - - %.2f\n", label.c_str(), *frame - since);
         return true;
     }
 

@@ -13,6 +13,7 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVideoWidget>
@@ -102,17 +103,21 @@ void MediaControl::SetDisplayWindow(QWidget* display) {
     video_ = new QVideoWidget(display);
     video_->setObjectName("VideoArea");
     video_->setAspectRatioMode(Qt::IgnoreAspectRatio);
-    ParkVideo();
+    video_->hide();
     player_->setVideoOutput(video_);
+    // The area is brought out, out of sight, once the window has been drawn: setting up the
+    // window the player draws into takes tens of milliseconds the window need not wait for.
+    parkAfterPaint_ = display->window();
+    parkAfterPaint_->installEventFilter(this);
 }
 
 void MediaControl::ParkVideo() {
     if (!video_)
         return;
     // Until Play the area waits shown but out of sight, beyond the window's right edge, where
-    // the window clips it away: an area hidden before it was first shown made the first frame
-    // after Play come some 400 ms late, while the player set up the window it draws into.
-    // A Wayland window does not clip the area it holds, so there it is hidden.
+    // the window clips it away: an area first shown by Play made the first frame come some
+    // 400 ms late, while the player set up the window it draws into. A Wayland window does not
+    // clip the area it holds, so there it stays hidden.
     QWidget* window = video_->window();
     if (QGuiApplication::platformName().startsWith("wayland")) {
         video_->hide();
@@ -120,6 +125,7 @@ void MediaControl::ParkVideo() {
     }
     const QPoint beyond = video_->parentWidget()->mapFrom(window, QPoint(window->width(), 0));
     video_->setGeometry(QRect(beyond, video_->parentWidget()->size()));
+    video_->show();
 }
 
 void MediaControl::Open() {
@@ -184,6 +190,14 @@ qint64 MediaControl::Position() const {
 }
 
 bool MediaControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parkAfterPaint_ && event->type() == QEvent::Paint) {
+        parkAfterPaint_->removeEventFilter(this);
+        parkAfterPaint_ = nullptr;
+        QTimer::singleShot(0, this, [this] {
+            if (video_ && !IsPlaying())
+                ParkVideo();
+        });
+    }
     if (event->type() == QEvent::KeyPress) {
         int key = static_cast<QKeyEvent*>(event)->key();
         auto* button = qobject_cast<QToolButton*>(watched);

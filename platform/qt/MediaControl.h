@@ -59,6 +59,7 @@ class MediaControl : public QWidget {
     QAudioOutput* audio_ = nullptr;
     // Lives in the display area, which may go before this control does.
     QPointer<QVideoWidget> video_;
+    QPointer<QWidget> parkAfterPaint_;
     QToolButton* rewindButton_;
     QToolButton* playButton_;
     QToolButton* pauseButton_;
