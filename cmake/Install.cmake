@@ -80,4 +80,6 @@ set(CPACK_STRIP_FILES ON)
 # Beyond the shared libraries: the Qt platform and media plugins, GStreamer, the fonts.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins, libqt6multimedia6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core, fonts-liberation2")
+# Qt's Wayland platform, for a desktop without XWayland or a student who chooses it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)
