@@ -60,12 +60,11 @@ env -u DISPLAY ./tolmera2 2>"$E2E_TMP/stderr" &
 pid=$!
 wait_platform $pid wayland
 wait_for weston_pixel_is 1200 900 0000FF || { echo "no main window on weston's screen"; exit 1; }
-[ -z "${TOLMERA_SHOTS:-}" ] || { mkdir -p "$TOLMERA_SHOTS" && cp "$E2E_TMP/weston.png" "$TOLMERA_SHOTS/weston-native.png"; }
-end_tutor
-if grep -v '^PulseAudioService: pa_context_connect() failed$' "$E2E_TMP/stderr"; then
-    echo "the tutor printed the lines above on standard error"
-    exit 1
+if [ -n "${TOLMERA_SHOTS:-}" ]; then
+    mkdir -p "$TOLMERA_SHOTS" && cp "$E2E_TMP/weston.png" "$TOLMERA_SHOTS/weston-native.png"
 fi
+end_tutor
+quiet_stderr
 
 # The user's choice stands, an X server at hand or not.
 QT_QPA_PLATFORM=wayland ./tolmera2 2>"$E2E_TMP/stderr" &
