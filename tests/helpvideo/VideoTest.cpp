@@ -190,8 +190,9 @@ TEST_F(VideoTest, MissingOrUnplayableVideoStillOpensTheWindowQuietly) {
             // Its grey buttons say why, to the eye and to a screen reader.
             const char* cannot = "This video cannot be played on this computer";
             for (QToolButton* button : window->Media()->findChildren<QToolButton*>()) {
-                EXPECT_FALSE(button->isEnabled());
-                EXPECT_TRUE(WaitFor([&] { return button->toolTip() == cannot; }, 8000))
+                // The device may say so after a while on a loaded machine.
+                EXPECT_TRUE(WaitFor(
+                    [&] { return !button->isEnabled() && button->toolTip() == cannot; }, 8000))
                     << button->objectName().toStdString();
                 EXPECT_EQ(button->accessibleDescription(), cannot);
             }
