@@ -177,7 +177,8 @@ void MediaControl::Close() {
     open_ = false;
     player_->stop();
     player_->setSource(QUrl());
-    ParkVideo();
+    if (video_)
+        video_->hide();
     UpdateButtons();
 }
 
@@ -194,7 +195,7 @@ bool MediaControl::eventFilter(QObject* watched, QEvent* event) {
         parkAfterPaint_->removeEventFilter(this);
         parkAfterPaint_ = nullptr;
         QTimer::singleShot(0, this, [this] {
-            if (video_ && !IsPlaying())
+            if (video_ && open_ && !IsPlaying())
                 ParkVideo();
         });
     }
