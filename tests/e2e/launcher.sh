@@ -1,7 +1,7 @@
 #!/bin/sh
 # End-to-end runs of the real launcher binary on temporary drives, with no display: a stand-in
 # SETUP.EXE records its arguments and working directory, and error boxes arrive on stderr.
-# Usage: launcher_e2e.sh <built launcher binary>
+# Usage: launcher.sh <built launcher binary>
 set -u
 built=$1
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/launcher-e2e-XXXXXX")

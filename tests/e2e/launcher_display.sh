@@ -1,7 +1,7 @@
 #!/bin/sh
 # The real launcher on an X display (Xvfb) with no setup beside it: a box titled "Error" comes
 # up, the launcher waits for it, and Enter closes it and ends the launcher with exit code 0.
-# Usage: launcher_display_e2e.sh <built launcher binary>; exit 77 (skipped) without Xvfb tools.
+# Usage: launcher_display.sh <built launcher binary>; exit 77 (skipped) without Xvfb tools.
 set -u
 built=$1
 command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || exit 77
