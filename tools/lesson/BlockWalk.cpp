@@ -1,6 +1,9 @@
 #include "BlockWalk.h"
 
 #include "graphs/GraphEquation.h"
+#include "lesson/LessonFormat.h"
+#include "lesson/ProblemText.h"
+#include "panels/PanelLayout.h"
 #include "platform/Ansi.h"
 
 #include <cstdint>
@@ -18,14 +21,25 @@ struct BlockInfo {
     const char* graphic; // the keyword of the block's graphic line
 };
 
+// The problem window shows both instruction lines it keeps.
 const BlockInfo Blocks[] = {
-    {"INSTRUCTIONS", "instructions", 2, 2, nullptr}, {"EXAMPLE", "examples", 7, 9, "GEXAMPLE"},
-    {"DETAIL", "details", 45, 45, "GDETAILS"},       {"PROBLEM", "problem", 7, 9, nullptr},
-    {"WORKED", "worked solution", 25, 25, nullptr},  {"ANSWER", "answer", 1, 1, nullptr},
+    {tolmera::InstructionsKeyword, "instructions", tolmera::InstructionLimit,
+     tolmera::InstructionLimit, nullptr},
+    {tolmera::ExampleKeyword, "examples", tolmera::ExampleShownLines, tolmera::ExampleLimit,
+     tolmera::GraphicExampleKeyword},
+    {tolmera::DetailKeyword, "details", tolmera::DetailShownLines, tolmera::DetailLimit,
+     tolmera::GraphicDetailsKeyword},
+    {tolmera::ProblemKeyword, "problem", tolmera::ShownProblemLines, tolmera::ProblemLimit,
+     nullptr},
+    {tolmera::WorkedKeyword, "worked solution", tolmera::WorkedShownLines, tolmera::WorkedLimit,
+     nullptr},
+    {tolmera::AnswerKeyword, "answer", 1, 1, nullptr},
 };
 
-const char* const Keywords[] = {"SECTION", "INSTRUCTIONS", "EXAMPLE", "DETAIL",
-                                "PROBLEM", "WORKED",       "ANSWER"};
+const char* const Keywords[] = {tolmera::SectionKeyword, tolmera::InstructionsKeyword,
+                                tolmera::ExampleKeyword, tolmera::DetailKeyword,
+                                tolmera::ProblemKeyword, tolmera::WorkedKeyword,
+                                tolmera::AnswerKeyword};
 
 bool Has(const std::string& line, const char* word) {
     return line.find(word) != std::string::npos;
@@ -57,7 +71,7 @@ class Walker {
                     RunBlock(static_cast<Block>(b));
                 }
             }
-            if (line_ <= count_ && Has(Text(line_), "ANSWER")) {
+            if (line_ <= count_ && Has(Text(line_), tolmera::AnswerKeyword)) {
                 if (first < 0)
                     first = Answer;
                 out_.answerLines.push_back(line_);
@@ -65,7 +79,7 @@ class Walker {
             if (first == Worked || first == Answer)
                 Add(start, std::string("a group begins at ") + Blocks[first].keyword +
                                ": it has no PROBLEM before it");
-            if (first < 0 && !Has(Text(start), "SECTION") && !IsBlank(Text(start)))
+            if (first < 0 && !Has(Text(start), tolmera::SectionKeyword) && !IsBlank(Text(start)))
                 Add(start, "text outside any block is never shown");
             ++line_;
         }
@@ -105,7 +119,7 @@ class Walker {
                 Add(line, std::string("a second ") + keyword + " line inside the " +
                               Blocks[b].name + " block, which runs until the next line with " +
                               stop + ": a block is missing before it");
-            } else if (b == Problem && keyword == std::string("ANSWER")) {
+            } else if (b == Problem && keyword == std::string(tolmera::AnswerKeyword)) {
                 Add(line, "no WORKED block before this ANSWER: the problem block runs on until "
                           "the next line with WORKED");
             } else {
@@ -135,7 +149,9 @@ class Walker {
     // The scans keep the first instruction line from its 14th character on.
     void CheckFirstInstructionLine(int line) {
         const std::string& text = Text(line);
-        if (text.rfind("INSTRUCTIONS", 0) != 0 || (text.size() > 12 && text[12] != ' '))
+        const size_t blankAt = tolmera::InstructionTextStart - 1;
+        if (text.rfind(tolmera::InstructionsKeyword, 0) != 0 ||
+            (text.size() > blankAt && text[blankAt] != ' '))
             Add(line, "the line does not begin with INSTRUCTIONS and one blank: the problem "
                       "window shows it from its 14th character on");
     }
@@ -144,7 +160,7 @@ class Walker {
         const BlockInfo& info = Blocks[b];
         const char* stop = Blocks[b + 1].keyword;
         int start = line_;
-        bool graphicProblem = b == Problem && Has(Text(start), "GPROBLEM");
+        bool graphicProblem = b == Problem && Has(Text(start), tolmera::GraphicProblemKeyword);
         int kept = 0, firstUnshown = 0, lastGraphic = 0;
         reported_ = false;
         if (b == Problem)

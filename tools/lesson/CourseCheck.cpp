@@ -2,8 +2,10 @@
 
 #include "CourseFiles.h"
 #include "LessonCheck.h"
+#include "RawLines.h"
 #include "lesson/LessonEngine.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace fs = std::filesystem;
@@ -13,22 +15,8 @@ namespace {
 
 constexpr int MaxCatalogueLines = 18;
 
-std::vector<std::string> CatalogueLines(const std::string& bytes, bool& allCrLf) {
-    std::vector<std::string> lines;
-    allCrLf = true;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(bytes.substr(start));
-            break;
-        }
-        bool crlf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
-        allCrLf = allCrLf && crlf;
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + (crlf ? 2 : 1);
-    }
-    return lines;
+bool AllCrLf(const std::vector<RawLine>& lines) {
+    return std::all_of(lines.begin(), lines.end(), [](const RawLine& line) { return line.crlf; });
 }
 
 } // namespace
@@ -58,9 +46,8 @@ void CourseCheck::CheckCatalogue(const fs::path& file, int chapter) {
         Report(file, 1, "cannot be read");
         return;
     }
-    bool allCrLf = true;
-    std::vector<std::string> lines = CatalogueLines(*bytes, allCrLf);
-    if (!allCrLf)
+    std::vector<RawLine> lines = SplitRawLines(*bytes);
+    if (!AllCrLf(lines))
         Report(file, 1, "the catalogue's lines do not all end with CR LF");
     std::optional<int> sections = place_.LoadCatalogue(*bytes);
     if (!sections) {

@@ -1,5 +1,6 @@
 #include "CourseFiles.h"
 
+#include "course/CourseLayout.h"
 #include "course/SectionCatalogue.h"
 #include "lesson/LessonEngine.h"
 #include "platform/Ansi.h"
@@ -64,7 +65,7 @@ std::string LessonName(const fs::path& file) {
 bool VisitNamedPath(const fs::path& path, const NamedFiles& visit) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
-        for (int chapter = 1; chapter <= ChapterCount; ++chapter) {
+        for (int chapter = 1; chapter <= tolmera::ChapterCount; ++chapter) {
             const std::string name = tolmera::CatalogueFileName(chapter);
             if (auto file = FindIgnoringCase(path, name))
                 visit.catalogue(*file, chapter);

@@ -10,8 +10,6 @@
 
 namespace lessontool {
 
-inline constexpr int ChapterCount = 11;
-
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
 // The entry of dir named name, ignoring case as the tutor's file names do.

@@ -2,8 +2,10 @@
 
 #include "BlockWalk.h"
 #include "LessonSource.h"
+#include "RawLines.h"
 #include "ViewCheck.h"
 #include "lesson/LessonEngine.h"
+#include "lesson/LessonFormat.h"
 #include "platform/Ansi.h"
 #include "shared/StyleCodes.h"
 
@@ -11,27 +13,6 @@
 
 namespace lessontool {
 namespace {
-
-struct RawLine {
-    std::string text;
-    bool crlf; // ended by CR LF, or the last line without a line end
-};
-
-std::vector<RawLine> SplitRaw(const std::string& bytes) {
-    std::vector<RawLine> lines;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back({bytes.substr(start), true});
-            break;
-        }
-        bool crlf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
-        lines.push_back({bytes.substr(start, end - start), crlf});
-        start = end + (crlf ? 2 : 1);
-    }
-    return lines;
-}
 
 std::string Shown(unsigned char byte) {
     return "\"" + platform::AnsiToUtf8(std::string(1, static_cast<char>(byte))) + "\" (byte " +
@@ -58,7 +39,7 @@ class LessonChecker {
     LessonChecker(const std::string& bytes, LoadingPlace& place) : bytes_(bytes), place_(place) {}
 
     LessonReport Run() {
-        raw_ = SplitRaw(bytes_);
+        raw_ = SplitRawLines(bytes_);
         CheckLineEnds();
         // The loader reads a number field from the count line and takes what follows it as
         // the first lesson line, so nothing after such a line is where it seems to be.
@@ -103,9 +84,10 @@ class LessonChecker {
     }
 
     void ReportLoadFailure(const std::string& failure) {
-        for (auto [token, word] : {std::pair{'\x7F', "PROBLEM"}, std::pair{'\x80', "ANSWER"}}) {
-            if (int line = LineOfTokenBeyondPlaces(raw_, token)) {
-                AddFileLine(line, std::string("more than 36 ") + word +
+        for (unsigned char token : {tolmera::ProblemToken, tolmera::AnswerToken}) {
+            if (int line = LineOfTokenBeyondPlaces(raw_, static_cast<char>(token))) {
+                AddFileLine(line, "more than " + std::to_string(tolmera::MaxProblems) + " " +
+                                      tolmera::TokenWord(token) +
                                       " tokens: the tutor does not load the lesson (\"" + failure +
                                       "\")");
                 return;
@@ -192,7 +174,7 @@ class LessonChecker {
             styled = styled || style;
             if (byte < 32)
                 controls += (controls.empty() ? "" : ", ") + Shown(byte);
-            else if (byte >= 127 && byte <= 139)
+            else if (tolmera::IsToken(byte))
                 tokens += (tokens.empty() ? "" : ", ") + Shown(byte);
             else if (style && !marked)
                 styles += (styles.empty() ? "" : ", ") + Shown(byte);

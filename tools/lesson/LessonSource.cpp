@@ -1,25 +1,11 @@
 #include "LessonSource.h"
 
+#include "RawLines.h"
+#include "lesson/LessonFormat.h"
 #include "platform/Ansi.h"
 
 namespace lessontool {
 namespace {
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start =
-            end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
-    }
-    return lines;
-}
 
 // One UTF-8 line to Windows-1252, with an error for every character the loader would misread.
 std::string EncodeLine(const std::string& line, int lineNumber, std::vector<SourceError>& errors) {
@@ -40,7 +26,7 @@ std::string EncodeLine(const std::string& line, int lineNumber, std::vector<Sour
             errors.push_back({lineNumber, column, "\"" + ch + "\" has no Windows-1252 byte"});
             continue;
         }
-        if (b >= 127 && b <= 139) {
+        if (tolmera::IsToken(b)) {
             errors.push_back({lineNumber, column,
                               "\"" + ch + "\" is byte " + std::to_string(b) +
                                   ", which the tutor reads as a keyword or blanks"});
@@ -51,10 +37,12 @@ std::string EncodeLine(const std::string& line, int lineNumber, std::vector<Sour
     return out;
 }
 
-void ReplaceFirst(std::string& line, const std::string& word, char token) {
+// The first spelled-out word of a token becomes the token.
+void ReplaceFirst(std::string& line, unsigned char token) {
+    const std::string word = tolmera::TokenWord(token);
     size_t at = line.find(word);
     if (at != std::string::npos)
-        line.replace(at, word.size(), 1, token);
+        line.replace(at, word.size(), 1, static_cast<char>(token));
 }
 
 } // namespace
@@ -65,30 +53,29 @@ PackResult Pack(const std::string& source) {
     std::string body;
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string line = EncodeLine(lines[i], static_cast<int>(i + 1), result.errors);
-        ReplaceFirst(line, "PROBLEM", '\x7f');
-        ReplaceFirst(line, "ANSWER", '\x80');
+        ReplaceFirst(line, tolmera::ProblemToken);
+        ReplaceFirst(line, tolmera::AnswerToken);
         body += line + "\r\n";
     }
-    if (lines.size() > 32767)
-        result.errors.push_back({32768, 1, "a lesson holds at most 32767 lines"});
+    if (lines.size() > tolmera::MaxLessonLines)
+        result.errors.push_back(
+            {tolmera::MaxLessonLines + 1, 1,
+             "a lesson holds at most " + std::to_string(tolmera::MaxLessonLines) + " lines"});
     if (result.errors.empty())
         result.bytes = std::to_string(lines.size()) + "\r\n" + body;
     return result;
 }
 
 std::string Unpack(const std::string& lessonFile) {
-    static const char* const words[] = {"PROBLEM",      "ANSWER",  "WORKED", "DETAIL", "EXAMPLE",
-                                        "INSTRUCTIONS", "SECTION", "None",   "these"};
-    static const int blanks[] = {7, 5, 3, 2};
     std::vector<std::string> lines = SplitLines(lessonFile);
     std::string out;
     for (size_t i = 1; i < lines.size(); ++i) { // line 0 is the count line
         std::string expanded;
         for (unsigned char c : lines[i]) {
-            if (c >= 127 && c <= 135)
-                expanded += words[c - 127];
-            else if (c >= 136 && c <= 139)
-                expanded.append(blanks[c - 136], ' ');
+            if (tolmera::IsBlanksToken(c))
+                expanded.append(tolmera::TokenBlankCount(c), ' ');
+            else if (tolmera::IsToken(c))
+                expanded += tolmera::TokenWord(c);
             else
                 expanded += static_cast<char>(c);
         }

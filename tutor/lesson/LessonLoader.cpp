@@ -1,5 +1,6 @@
 #include "lesson/LessonEngine.h"
 
+#include "lesson/LessonFormat.h"
 #include "platform/Ansi.h"
 #include "platform/Messages.h"
 #include "platform/RuntimeError.h"
@@ -8,16 +9,17 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace tolmera {
 
 namespace {
 
-// The bit of each token byte 127..139 (bit 0 for byte 127), 0 for every other byte.
+// The bit of each token byte (bit 0 for the first token), 0 for every other byte.
 constexpr std::array<uint16_t, 256> TokenBits = [] {
     std::array<uint16_t, 256> bits{};
-    for (int b = 127; b <= 139; ++b)
-        bits[b] = static_cast<uint16_t>(1u << (b - 127));
+    for (int b = FirstToken; b <= LastToken; ++b)
+        bits[b] = static_cast<uint16_t>(1u << (b - FirstToken));
     return bits;
 }();
 
@@ -30,38 +32,43 @@ unsigned TokensIn(const std::string& line) {
 }
 
 bool Holds(unsigned present, int token) {
-    return (present >> (token - 127)) & 1u;
+    return (present >> (token - FirstToken)) & 1u;
 }
 
-// Replaces the first occurrence of a token byte; returns its position.
-size_t ExpandFirst(std::string& line, int token, const char* word) {
+// True when the tokens held include a blanks token: the bits above the word tokens.
+bool HoldsBlanksToken(unsigned present) {
+    return (present >> (FirstBlanksToken - FirstToken)) != 0;
+}
+
+// Replaces the first occurrence of a word token by its word; returns the position after it.
+size_t ExpandFirst(std::string& line, int token) {
+    const std::string_view word = TokenWord(static_cast<unsigned char>(token));
     size_t at = line.find(static_cast<char>(token));
     line.replace(at, 1, word);
-    return at;
+    return at + word.size();
 }
 
-// Drops the leading "#" marks and expands every space token (136..139) in one walk. Replacing
+// Drops the leading "#" marks and expands every blanks token in one walk. Replacing
 // one of each token per pass until nothing changes ends in the same line: expansions only add
 // blanks, so the marks removed are exactly the line's leading run of "#".
-std::string ExpandSpacesAndMarks(std::string raw, bool spaceTokens, bool& marked) {
+std::string ExpandBlanksAndMarks(std::string raw, bool blanksTokens, bool& marked) {
     size_t start = std::min(raw.find_first_not_of('#'), raw.size());
     marked = start > 0;
-    if (!spaceTokens) {
+    if (!blanksTokens) {
         raw.erase(0, start);
         return raw;
     }
-    static constexpr int Blanks[] = {7, 5, 3, 2};
-    auto isSpaceToken = [](char c) { return static_cast<unsigned char>(c) - 136u <= 3u; };
+    auto isBlanksToken = [](char c) { return IsBlanksToken(static_cast<unsigned char>(c)); };
     std::string line;
     line.reserve(raw.size() + 64);
     const char* from = raw.data() + start;
     const char* end = raw.data() + raw.size();
     for (;;) {
-        const char* token = std::find_if(from, end, isSpaceToken);
+        const char* token = std::find_if(from, end, isBlanksToken);
         line.append(from, token);
         if (token == end)
             return line;
-        line.append(Blanks[static_cast<unsigned char>(*token) - 136], ' ');
+        line.append(TokenBlankCount(static_cast<unsigned char>(*token)), ' ');
         from = token + 1;
     }
 }
@@ -69,30 +76,28 @@ std::string ExpandSpacesAndMarks(std::string raw, bool spaceTokens, bool& marked
 // Expands one lesson line i and counts its PROBLEM and ANSWER tokens. A 37th token does not
 // fit the 36 places and fails the load as the runtime's subscript check would.
 void ExpandLine(ProgramState& state, int16_t i, std::string raw) {
-    static constexpr const char* Words[] = {"WORKED",  "DETAIL", "EXAMPLE", "INSTRUCTIONS",
-                                            "SECTION", "None",   "these"};
     unsigned present = TokensIn(raw);
     bool marked = false;
-    std::string line = ExpandSpacesAndMarks(std::move(raw), (present >> 9) != 0, marked);
-    if (Holds(present, 127)) {
-        ExpandFirst(line, 127, "PROBLEM");
+    std::string line = ExpandBlanksAndMarks(std::move(raw), HoldsBlanksToken(present), marked);
+    if (Holds(present, ProblemToken)) {
+        ExpandFirst(line, ProblemToken);
         ++state.ProblemCount;
         if (state.ProblemCount > MaxProblems)
             throw platform::RuntimeError(platform::ErrSubscriptOutOfRange);
         state.ProblemStartLine[state.ProblemCount] = i;
     }
-    if (Holds(present, 128)) {
-        size_t answerAt = ExpandFirst(line, 128, "ANSWER");
+    if (Holds(present, AnswerToken)) {
+        size_t keyAt = ExpandFirst(line, AnswerToken);
         ++state.AnswerCount;
         if (state.AnswerCount > MaxProblems)
             throw platform::RuntimeError(platform::ErrSubscriptOutOfRange);
         state.AnswerLine[state.AnswerCount] = i;
         state.AnswerKey[state.AnswerCount] =
-            platform::TrimBlanks(platform::UpperAnsi(line.substr(answerAt + 6)));
+            platform::TrimBlanks(platform::UpperAnsi(line.substr(keyAt)));
     }
-    for (int token = 129; token <= 135; ++token)
+    for (int token = AnswerToken + 1; token < FirstBlanksToken; ++token)
         if (Holds(present, token))
-            ExpandFirst(line, token, Words[token - 129]);
+            ExpandFirst(line, token);
     state.LessonLines[i] = std::move(line);
     state.LineMarked[i] = marked;
 }

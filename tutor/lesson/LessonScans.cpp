@@ -1,5 +1,6 @@
 #include "lesson/LessonEngine.h"
 
+#include "lesson/LessonFormat.h"
 #include "platform/Ansi.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ bool Has(const std::string& line, const char* word) {
     return line.find(word) != std::string::npos;
 }
 
-// InStr: the 1-based position of word in line, 0 when absent.
+// The 1-based position of word in line, 0 when absent: the graph marks hold it.
 int16_t PositionOf(const std::string& line, const char* word) {
     size_t at = line.find(word);
     return at == std::string::npos ? int16_t(0) : static_cast<int16_t>(at + 1);
@@ -49,7 +50,7 @@ void ReadGraphicLines(ProgramState& state, int& line) {
         state.ProblemLines[k] = std::string(70, ' ');
     for (; line <= state.LessonLineCount; ++line) {
         const std::string& text = LessonLine(state, line);
-        if (Has(text, "WORKED"))
+        if (Has(text, WorkedKeyword))
             break;
         if (state.ProblemLineCount >= ProblemLimit)
             continue;
@@ -57,7 +58,7 @@ void ReadGraphicLines(ProgramState& state, int& line) {
         if (Has(upper, "A)") || Has(upper, "B)") || Has(upper, "C)") || Has(upper, "D)"))
             continue;
         ++state.ProblemLineCount;
-        size_t graphicAt = text.find("GPROBLEM");
+        size_t graphicAt = text.find(GraphicProblemKeyword);
         state.ProblemLines[state.ProblemLineCount] =
             graphicAt == std::string::npos ? text : text.substr(graphicAt + 1);
     }
@@ -82,20 +83,20 @@ class Scan {
     // The steps applied to one group, from the current line.
     void Group(int16_t target) {
         const std::string& first = Current();
-        if (kind_ == ScanKind::Forward && Has(first, "SECTION") &&
+        if (kind_ == ScanKind::Forward && Has(first, SectionKeyword) &&
             Has(platform::UpperAnsi(first), "REVIEW"))
             s_.ReviewSection = 1;
-        if (Has(Current(), "INSTRUCTIONS"))
+        if (Has(Current(), InstructionsKeyword))
             Instructions();
-        if (Has(Current(), "EXAMPLE"))
+        if (Has(Current(), ExampleKeyword))
             Examples();
-        if (Has(Current(), "DETAIL"))
+        if (Has(Current(), DetailKeyword))
             Details();
-        if (Has(Current(), "PROBLEM"))
+        if (Has(Current(), ProblemKeyword))
             Problem();
-        if (Has(Current(), "WORKED"))
+        if (Has(Current(), WorkedKeyword))
             Worked();
-        if (Has(Current(), "ANSWER")) {
+        if (Has(Current(), AnswerKeyword)) {
             if (kind_ == ScanKind::Forward)
                 s_.ProblemFound = 1;
             else if (line == target)
@@ -110,12 +111,15 @@ class Scan {
     void Instructions() {
         s_.InstructionLineCount = 0;
         BlankLines(s_.InstructionLines, InstructionLimit);
-        while (!Ended() && !Has(Current(), "EXAMPLE")) {
+        while (!Ended() && !Has(Current(), ExampleKeyword)) {
             if (s_.InstructionLineCount < InstructionLimit) {
                 const std::string& text = Current();
                 ++s_.InstructionLineCount;
                 s_.InstructionLines[s_.InstructionLineCount] = platform::TrimBlanks(
-                    Has(text, "INSTRUCTIONS") ? (text.size() > 13 ? text.substr(13) : "") : text);
+                    Has(text, InstructionsKeyword)
+                        ? (text.size() > InstructionTextStart ? text.substr(InstructionTextStart)
+                                                              : "")
+                        : text);
             }
             ++line;
         }
@@ -126,9 +130,9 @@ class Scan {
         BlankLines(s_.ExampleLines, ExampleLimit);
         s_.GraphicExample = 0;
         s_.GraphicExampleLine.clear();
-        while (!Ended() && !Has(Current(), "DETAIL")) {
+        while (!Ended() && !Has(Current(), DetailKeyword)) {
             const std::string& text = Current();
-            int16_t graphicAt = PositionOf(text, "GEXAMPLE");
+            int16_t graphicAt = PositionOf(text, GraphicExampleKeyword);
             // The re-scan leaves the mark of the block's last line; the forward scan keeps a 1
             // once a graphic line was seen.
             if (kind_ == ScanKind::Rescan)
@@ -151,9 +155,9 @@ class Scan {
         BlankLines(s_.DetailLines, DetailLimit);
         s_.GraphicDetails = 0;
         s_.GraphicDetailsLine.clear();
-        while (!Ended() && !Has(Current(), "PROBLEM")) {
+        while (!Ended() && !Has(Current(), ProblemKeyword)) {
             const std::string& text = Current();
-            s_.GraphicDetails = PositionOf(text, "GDETAILS");
+            s_.GraphicDetails = PositionOf(text, GraphicDetailsKeyword);
             if (s_.GraphicDetails != 0) {
                 s_.GraphicDetailsLine = text;
             } else if (s_.DetailLineCount < DetailLimit) {
@@ -166,14 +170,14 @@ class Scan {
     }
 
     void Problem() {
-        s_.GraphicProblem = PositionOf(Current(), "GPROBLEM");
+        s_.GraphicProblem = PositionOf(Current(), GraphicProblemKeyword);
         if (s_.GraphicProblem != 0) {
             ReadGraphicLines(s_, line);
             return;
         }
         BlankLines(s_.ProblemLines, ProblemLimit);
         s_.ProblemLineCount = 0;
-        while (!Ended() && !Has(Current(), "WORKED")) {
+        while (!Ended() && !Has(Current(), WorkedKeyword)) {
             if (s_.ProblemLineCount < ProblemLimit) {
                 ++s_.ProblemLineCount;
                 s_.ProblemLines[s_.ProblemLineCount] = Current();
@@ -187,7 +191,7 @@ class Scan {
         BlankLines(s_.WorkedLines, WorkedLimit);
         if (kind_ == ScanKind::Rescan)
             s_.WorkedLineCount = 0;
-        while (!Ended() && !Has(Current(), "ANSWER")) {
+        while (!Ended() && !Has(Current(), AnswerKeyword)) {
             if (s_.WorkedLineCount < WorkedLimit) {
                 ++s_.WorkedLineCount;
                 s_.WorkedLines[s_.WorkedLineCount] = Current();
