@@ -4,7 +4,8 @@
 
 #include "BenchLesson.h"
 #include "course/SectionCatalogue.h"
-#include "lesson/LessonEngine.h"
+#include "lesson/LessonLoader.h"
+#include "lesson/LessonScans.h"
 #include "lesson/LessonFiles.h"
 #include "platform/DosNamespace.h"
 

@@ -1,6 +1,6 @@
 #include "FuzzDrive.h"
 
-#include "lesson/LessonEngine.h"
+#include "lesson/LessonLoader.h"
 #include "platform/DosNamespace.h"
 #include "platform/Messages.h"
 

@@ -6,7 +6,7 @@
 #include "FuzzDrive.h"
 #include "LessonWalk.h"
 
-#include "lesson/LessonEngine.h"
+#include "lesson/LessonScans.h"
 #include "lesson/ProblemNavigation.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "LessonFixtures.h"
 #include "Recorders.h"
 #include "TempDrives.h"
-#include "lesson/LessonEngine.h"
+#include "lesson/LessonLoader.h"
 
 #include <gtest/gtest.h>
 

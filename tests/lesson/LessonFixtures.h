@@ -3,7 +3,7 @@
 
 #include "LessonBytes.h"
 #include "TempDrives.h"
-#include "lesson/LessonEngine.h"
+#include "lesson/LessonLoader.h"
 #include "shared/ProgramState.h"
 
 #include <string>

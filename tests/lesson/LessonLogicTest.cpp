@@ -1,7 +1,7 @@
 #include "LessonUiFixtures.h"
 #include "Recorders.h"
 #include "lesson/Answers.h"
-#include "lesson/LessonEngine.h"
+#include "lesson/LessonLoader.h"
 #include "lesson/LessonFiles.h"
 #include "lesson/LessonTools.h"
 #include "lesson/ProblemChoices.h"

@@ -1,7 +1,8 @@
 #include "LessonFixtures.h"
 #include "Recorders.h"
 #include "TempDrives.h"
-#include "lesson/LessonEngine.h"
+#include "lesson/LessonLoader.h"
+#include "lesson/LessonScans.h"
 
 #include <gtest/gtest.h>
 

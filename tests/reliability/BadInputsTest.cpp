@@ -5,7 +5,8 @@
 #include "ReliabilityFixtures.h"
 
 #include "lesson/Answers.h"
-#include "lesson/LessonEngine.h"
+#include "lesson/LessonLoader.h"
+#include "lesson/LessonScans.h"
 #include "lesson/LessonFiles.h"
 #include "lesson/ProblemNavigation.h"
 

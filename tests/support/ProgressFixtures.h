@@ -6,7 +6,7 @@
 #include "LessonBytes.h"
 #include "Recorders.h"
 #include "TempDrives.h"
-#include "lesson/LessonEngine.h"
+#include "lesson/LessonLoader.h"
 #include "lesson/LessonFiles.h"
 #include "progress/CourseProgress.h"
 #include "progress/ProgressDate.h"

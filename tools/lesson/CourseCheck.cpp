@@ -3,7 +3,7 @@
 #include "CourseFiles.h"
 #include "LessonCheck.h"
 #include "RawLines.h"
-#include "lesson/LessonEngine.h"
+#include "lesson/LessonLoader.h"
 
 #include <algorithm>
 #include <optional>

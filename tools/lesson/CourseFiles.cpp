@@ -2,7 +2,7 @@
 
 #include "course/CourseLayout.h"
 #include "course/SectionCatalogue.h"
-#include "lesson/LessonEngine.h"
+#include "lesson/LessonLoader.h"
 #include "platform/Ansi.h"
 
 #include <fstream>

@@ -4,9 +4,9 @@
 #include "LessonSource.h"
 #include "RawLines.h"
 #include "ViewCheck.h"
-#include "lesson/LessonEngine.h"
 #include "lesson/LessonFormat.h"
 #include "platform/Ansi.h"
+#include "shared/ProgramState.h"
 #include "shared/StyleCodes.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "LessonViews.h"
 
-#include "lesson/LessonEngine.h"
+#include "lesson/LessonScans.h"
 #include "lesson/ProblemText.h"
 #include "panels/PanelLayout.h"
 #include "platform/Ansi.h"

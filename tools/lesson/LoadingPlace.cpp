@@ -1,7 +1,7 @@
 #include "LoadingPlace.h"
 
 #include "course/SectionCatalogue.h"
-#include "lesson/LessonEngine.h"
+#include "lesson/LessonLoader.h"
 #include "platform/DosNamespace.h"
 #include "platform/Messages.h"
 

@@ -2,7 +2,7 @@
 
 #include "CourseFiles.h"
 #include "LessonRender.h"
-#include "lesson/LessonEngine.h"
+#include "lesson/LessonLoader.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "lesson/Answers.h"
 
-#include "lesson/LessonEngine.h"
+#include "lesson/LessonScans.h"
 #include "platform/Ansi.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "lesson/LessonEngine.h"
+#include "lesson/LessonLoader.h"
 
 #include "lesson/LessonFormat.h"
 #include "platform/Ansi.h"

@@ -1,8 +1,8 @@
 #include "lesson/LessonTools.h"
 
 #include "lesson/Answers.h"
-#include "lesson/LessonEngine.h"
 #include "lesson/LessonFiles.h"
+#include "lesson/LessonLoader.h"
 
 namespace tolmera {
 

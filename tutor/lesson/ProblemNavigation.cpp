@@ -1,8 +1,9 @@
 #include "lesson/ProblemNavigation.h"
 
 #include "lesson/Answers.h"
-#include "lesson/LessonEngine.h"
 #include "lesson/LessonFiles.h"
+#include "lesson/LessonLoader.h"
+#include "lesson/LessonScans.h"
 
 namespace tolmera {
 namespace {

@@ -3,7 +3,7 @@
 #include "course/CourseLayout.h"
 #include "course/SectionCatalogue.h"
 #include "lesson/Answers.h"
-#include "lesson/LessonEngine.h"
+#include "lesson/LessonLoader.h"
 #include "lesson/LessonFiles.h"
 #include "platform/Messages.h"
 #include "platform/RuntimeError.h"

@@ -1,6 +1,7 @@
 #include "progress/ReviewSource.h"
 
-#include "lesson/LessonEngine.h"
+#include "lesson/LessonLoader.h"
+#include "lesson/LessonScans.h"
 #include "progress/Spacing.h"
 
 namespace tolmera {
