@@ -1,16 +1,41 @@
 #pragma once
-// Print jobs written to a PDF file in a temporary tree, and the file read back as text.
+// Lesson tables for the listing; print jobs written to a PDF file in a temporary tree, and the
+// file read back as text.
 
-#include "RecordingPrinter.h"
 #include "TempDrives.h"
+#include "shared/ProgramState.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dialogsprint {
+
+// Lesson lines from 1; problem p starts at starts[p-1]. Keys and answers one letter per
+// problem, '-' for none.
+inline tolmera::ProgramState ListingState(const std::vector<std::string>& lines,
+                                          const std::vector<int16_t>& starts,
+                                          const std::string& keys, const std::string& answers) {
+    tolmera::ProgramState state;
+    state.LessonLines.assign(1, std::string());
+    state.LessonLines.insert(state.LessonLines.end(), lines.begin(), lines.end());
+    state.LessonLineCount = static_cast<int16_t>(lines.size());
+    state.ProblemCount = static_cast<int16_t>(starts.size());
+    for (size_t i = 0; i < starts.size(); ++i) {
+        state.ProblemStartLine[i + 1] = starts[i];
+        state.AnswerKey[i + 1] = std::string(1, keys[i]);
+        if (i < answers.size() && answers[i] != '-')
+            state.StudentAnswers[i + 1] = std::string(1, answers[i]);
+    }
+    state.CurrentProblem = 1;
+    state.CurrentSection = 1;
+    state.SectionTitles[2] = "Subject and verb";
+    state.StudentName = "Smith, Ann";
+    return state;
+}
 
 // Sets TOLMERA_PRINT_TO (or clears it) for the life of the object.
 class PrintTo {

@@ -1,18 +1,19 @@
 #include "dialogs/ProblemListing.h"
+#include "PrintFixtures.h"
 #include "RecordingPrinter.h"
 
 #include <gtest/gtest.h>
 
 using namespace tolmera;
-using dialogsprint::Font;
 using dialogsprint::ListingState;
-using dialogsprint::Piece;
-using dialogsprint::Plain;
-using dialogsprint::RecordingPrinter;
+using testsupport::Font;
+using testsupport::Piece;
+using testsupport::RecordingPrinter;
 using Lines = std::vector<std::string>;
 
 namespace {
 
+const Font Plain{"LF", 12, false, false, false};
 const std::string Rule(67, '_');
 
 const Lines TwoProblems = {

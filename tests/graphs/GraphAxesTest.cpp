@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-using graphtest::Call;
-using graphtest::RecordingPicture;
-using graphtest::Segment;
+using testsupport::PictureCall;
+using testsupport::RecordingPicture;
+using testsupport::Segment;
 
 namespace {
 
@@ -41,14 +41,14 @@ TEST(DrawGraphAxes, PanelGraphHasAxesTicksLettersAndArrowheadsInPlace) {
     EXPECT_EQ(pic.Lines(), expected);
 
     ASSERT_GE(pic.calls.size(), 2u);
-    EXPECT_EQ(pic.calls.front().kind, Call::AutoRedraw);
+    EXPECT_EQ(pic.calls.front().kind, PictureCall::AutoRedraw);
     EXPECT_TRUE(pic.calls.front().on);
-    EXPECT_EQ(pic.calls.back().kind, Call::AutoRedraw);
+    EXPECT_EQ(pic.calls.back().kind, PictureCall::AutoRedraw);
     EXPECT_FALSE(pic.calls.back().on);
-    for (const Call& c : pic.calls) {
-        EXPECT_NE(c.kind, Call::PSet);
-        EXPECT_NE(c.kind, Call::Style);
-        if (c.kind == Call::Line) {
+    for (const PictureCall& c : pic.calls) {
+        EXPECT_NE(c.kind, PictureCall::PSet);
+        EXPECT_NE(c.kind, PictureCall::Style);
+        if (c.kind == PictureCall::Line) {
             EXPECT_EQ(c.colour, 1);
         }
     }
@@ -76,8 +76,8 @@ TEST(DrawGraphAxes, FollowsCentreHalfWidthsAndColour) {
     EXPECT_EQ(lines[6], (Segment{56, 48, 56, 52}));  // last x tick
     EXPECT_EQ(lines[7], (Segment{38, 35, 42, 35}));  // first y tick
     EXPECT_EQ(lines[13], (Segment{38, 65, 42, 65})); // last y tick
-    for (const Call& c : pic.calls) {
-        if (c.kind == Call::Line) {
+    for (const PictureCall& c : pic.calls) {
+        if (c.kind == PictureCall::Line) {
             EXPECT_EQ(c.colour, 4);
         }
     }

@@ -31,7 +31,7 @@ const Case Cases[] = {
 
 TEST(DescribeGraph, SaysWhatTheGraphOfEachLineShows) {
     for (const Case& c : Cases) {
-        graphtest::RecordingPicture picture;
+        testsupport::RecordingPicture picture;
         tolmera::GraphEquation equation = tolmera::DrawEquationGraph(picture, c.line);
         EXPECT_EQ(tolmera::DescribeGraph(equation), c.description) << c.line;
     }

@@ -10,24 +10,24 @@
 #include <cmath>
 #include <set>
 
-using graphtest::Call;
-using graphtest::RecordingPicture;
-using graphtest::Segment;
+using testsupport::PictureCall;
+using testsupport::RecordingPicture;
+using testsupport::Segment;
 
 namespace {
 
 // What the window's graph gets before any equation: cleared, axes, brought onto the screen.
-std::vector<Call> AxesPrologue() {
+std::vector<PictureCall> AxesPrologue() {
     RecordingPicture axes;
     tolmera::DrawGraphAxes(axes, 6, 6, 75, 95, 1);
-    std::vector<Call> out = {{Call::AutoRedraw, {}, 0, {}, true}, {Call::Cls}};
+    std::vector<PictureCall> out = {{PictureCall::AutoRedraw, {}, 0, {}, true}, {PictureCall::Cls}};
     out.insert(out.end(), axes.calls.begin(), axes.calls.end());
-    out.push_back({Call::AutoRedraw, {}, 0, {}, false});
-    out.push_back({Call::AutoRedraw, {}, 0, {}, true});
+    out.push_back({PictureCall::AutoRedraw, {}, 0, {}, false});
+    out.push_back({PictureCall::AutoRedraw, {}, 0, {}, true});
     return out;
 }
 
-bool SameCall(const Call& a, const Call& b) {
+bool SameCall(const PictureCall& a, const PictureCall& b) {
     return a.kind == b.kind && a.segment == b.segment && a.colour == b.colour &&
            a.style == b.style && a.on == b.on;
 }
@@ -38,21 +38,21 @@ TEST(DrawEquationGraph, ClearsDrawsAxesThenTheEquation) {
     RecordingPicture pic;
     tolmera::DrawEquationGraph(pic, "GDETAILS y >= 0.5X - 2");
 
-    const std::vector<Call> prologue = AxesPrologue();
+    const std::vector<PictureCall> prologue = AxesPrologue();
     ASSERT_GT(pic.calls.size(), prologue.size() + 5);
     for (size_t i = 0; i < prologue.size(); ++i)
         EXPECT_TRUE(SameCall(pic.calls[i], prologue[i])) << "call " << i;
 
-    const Call& line = pic.calls[prologue.size() + 1];
-    EXPECT_EQ(line.kind, Call::Line);
+    const PictureCall& line = pic.calls[prologue.size() + 1];
+    EXPECT_EQ(line.kind, PictureCall::Line);
     EXPECT_EQ(line.segment, (Segment{19, 122.5, 131, 87.5}));
     EXPECT_EQ(line.colour, 12);
     EXPECT_FALSE(pic.Points().empty());
 }
 
 // Grid points of the shading that lie strictly above (or below) the drawn segment.
-std::set<graphtest::Point> GridBesideSegment(const Segment& line, bool above) {
-    std::set<graphtest::Point> out;
+std::set<testsupport::Point> GridBesideSegment(const Segment& line, bool above) {
+    std::set<testsupport::Point> out;
     for (int py = 60; py <= 130; py += 3)
         for (int px = 19; px <= 131; px += 3) {
             const double lineY =
@@ -84,8 +84,8 @@ TEST(DrawEquationGraph, TheLineIsTheBoundaryOfTheShading) {
         const std::vector<Segment> lines = pic.Lines();
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back(), c.expected);
-        const std::vector<graphtest::Point> points = pic.Points();
-        const std::set<graphtest::Point> shaded(points.begin(), points.end());
+        const std::vector<testsupport::Point> points = pic.Points();
+        const std::set<testsupport::Point> shaded(points.begin(), points.end());
         if (c.shaded == 0)
             EXPECT_TRUE(shaded.empty());
         else
@@ -98,7 +98,7 @@ TEST(DrawEquationGraph, LineWithoutAnXGetsTheAxesAlone) {
         SCOPED_TRACE(line);
         RecordingPicture pic;
         tolmera::DrawEquationGraph(pic, line);
-        const std::vector<Call> prologue = AxesPrologue();
+        const std::vector<PictureCall> prologue = AxesPrologue();
         ASSERT_EQ(pic.calls.size(), prologue.size());
     }
 }
@@ -126,15 +126,16 @@ TEST(DrawEquationGraph, MalformedLinesDrawFiniteCoordinatesAndEndSolid) {
         SCOPED_TRACE(line);
         RecordingPicture pic;
         tolmera::DrawEquationGraph(pic, line);
-        for (const Call& c : pic.calls)
+        for (const PictureCall& c : pic.calls)
             EXPECT_TRUE(std::isfinite(c.segment.x1) && std::isfinite(c.segment.y1) &&
                         std::isfinite(c.segment.x2) && std::isfinite(c.segment.y2));
-        const auto lastStyle = std::find_if(pic.calls.rbegin(), pic.calls.rend(),
-                                            [](const Call& c) { return c.kind == Call::Style; });
+        const auto lastStyle =
+            std::find_if(pic.calls.rbegin(), pic.calls.rend(),
+                         [](const PictureCall& c) { return c.kind == PictureCall::Style; });
         if (lastStyle != pic.calls.rend()) {
             EXPECT_EQ(lastStyle->style, platform::DrawStyle::Solid);
         }
-        EXPECT_EQ(pic.calls.back().kind, Call::AutoRedraw);
+        EXPECT_EQ(pic.calls.back().kind, PictureCall::AutoRedraw);
         EXPECT_TRUE(pic.calls.back().on);
     }
 }

@@ -10,11 +10,11 @@
 #include <limits>
 #include <set>
 
-using graphtest::Call;
-using graphtest::Point;
-using graphtest::RecordingPicture;
-using graphtest::Segment;
 using platform::DrawStyle;
+using testsupport::PictureCall;
+using testsupport::Point;
+using testsupport::RecordingPicture;
+using testsupport::Segment;
 
 namespace {
 
@@ -81,18 +81,19 @@ TEST(PlotGraphEquation, StrictInequalityDashesTheLineThenRestoresSolid) {
         const DrawStyle lineStyle =
             relation == 2 || relation == 3 ? DrawStyle::Dash : DrawStyle::Solid;
         ASSERT_GE(pic.calls.size(), 5u);
-        EXPECT_EQ(pic.calls[0].kind, Call::Style);
+        EXPECT_EQ(pic.calls[0].kind, PictureCall::Style);
         EXPECT_EQ(pic.calls[0].style, lineStyle);
-        EXPECT_EQ(pic.calls[1].kind, Call::Line);
+        EXPECT_EQ(pic.calls[1].kind, PictureCall::Line);
         EXPECT_EQ(pic.calls[1].colour, 12);
-        EXPECT_EQ(pic.calls[2].kind, Call::Style);
+        EXPECT_EQ(pic.calls[2].kind, PictureCall::Style);
         EXPECT_EQ(pic.calls[2].style, DrawStyle::Solid);
-        EXPECT_EQ(pic.calls[3].kind, Call::AutoRedraw);
+        EXPECT_EQ(pic.calls[3].kind, PictureCall::AutoRedraw);
         EXPECT_FALSE(pic.calls[3].on);
-        EXPECT_EQ(pic.calls[4].kind, Call::AutoRedraw);
+        EXPECT_EQ(pic.calls[4].kind, PictureCall::AutoRedraw);
         EXPECT_TRUE(pic.calls[4].on);
-        const auto styles = std::count_if(pic.calls.begin(), pic.calls.end(),
-                                          [](const Call& c) { return c.kind == Call::Style; });
+        const auto styles =
+            std::count_if(pic.calls.begin(), pic.calls.end(),
+                          [](const PictureCall& c) { return c.kind == PictureCall::Style; });
         EXPECT_EQ(styles, 2);
     }
 }
@@ -136,8 +137,8 @@ TEST(PlotGraphEquation, ShadesTheGridPointsStrictlyOnTheRelationsSide) {
         const std::vector<Point> points = pic.Points();
         EXPECT_EQ(AsSet(points), GridWhere(c.shaded));
         EXPECT_EQ(AsSet(points).size(), points.size()); // each point once
-        for (const Call& call : pic.calls) {
-            if (call.kind == Call::PSet) {
+        for (const PictureCall& call : pic.calls) {
+            if (call.kind == PictureCall::PSet) {
                 EXPECT_EQ(call.colour, 12);
             }
         }
@@ -149,13 +150,13 @@ TEST(PlotGraphEquation, ShadingRowsRunTopToBottomAndEachEndsWithARedraw) {
     std::vector<double> rowOfEachRedraw;
     double lastY = -1;
     for (size_t i = 5; i < pic.calls.size(); ++i) {
-        const Call& c = pic.calls[i];
-        if (c.kind == Call::PSet) {
+        const PictureCall& c = pic.calls[i];
+        if (c.kind == PictureCall::PSet) {
             EXPECT_GE(c.segment.y1, lastY);
             lastY = c.segment.y1;
-        } else if (c.kind == Call::AutoRedraw && !c.on) {
+        } else if (c.kind == PictureCall::AutoRedraw && !c.on) {
             ASSERT_LT(i + 1, pic.calls.size());
-            EXPECT_EQ(pic.calls[i + 1].kind, Call::AutoRedraw);
+            EXPECT_EQ(pic.calls[i + 1].kind, PictureCall::AutoRedraw);
             EXPECT_TRUE(pic.calls[i + 1].on);
             rowOfEachRedraw.push_back(lastY);
         }
@@ -192,15 +193,15 @@ TEST(PlotGraphEquation, ValuesBeyondRangeDrawNoNonFiniteCoordinates) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.m << " " << c.sign << " " << c.b);
         const RecordingPicture pic = Plot(c.m, c.b, c.sign, c.relation);
-        for (const Call& call : pic.calls) {
+        for (const PictureCall& call : pic.calls) {
             EXPECT_TRUE(std::isfinite(call.segment.x1) && std::isfinite(call.segment.y1) &&
                         std::isfinite(call.segment.x2) && std::isfinite(call.segment.y2));
-            if (call.kind == Call::PSet) {
+            if (call.kind == PictureCall::PSet) {
                 EXPECT_TRUE(call.segment.x1 >= 19 && call.segment.x1 <= 131);
                 EXPECT_TRUE(call.segment.y1 >= 60 && call.segment.y1 <= 130);
             }
         }
-        EXPECT_EQ(pic.calls.back().kind, Call::AutoRedraw);
+        EXPECT_EQ(pic.calls.back().kind, PictureCall::AutoRedraw);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "launcher/Launcher.h"
+#include "Recorders.h"
 #include "StandIn.h"
 #include "TempDrives.h"
 #include "platform/DosNamespace.h"
@@ -10,25 +11,12 @@
 namespace fs = std::filesystem;
 using launcher::LauncherState;
 using launcher::RunLauncher;
-using launchertest::AutoplayRecord;
-using launchertest::WaitForRecord;
-using launchertest::WriteStandIn;
+using testsupport::AutoplayRecord;
 using testsupport::TempDrives;
+using testsupport::WaitForRecord;
+using testsupport::WriteStandIn;
 
 namespace {
-
-// Boxes and beeps in the order they came, so a test sees the beep before the box.
-class OrderedMessages : public platform::MessageService {
-  public:
-    OrderedMessages() { platform::SetMessageService(this); }
-    ~OrderedMessages() override { platform::SetMessageService(nullptr); }
-    int Show(const std::string& text, const std::string& title, int style) override {
-        events.push_back("box " + title + " / " + text + " / " + std::to_string(style));
-        return platform::IDOK;
-    }
-    void Beep(int type) override { events.push_back("beep " + std::to_string(type)); }
-    std::vector<std::string> events;
-};
 
 const std::vector<std::string> SetupNotStarted = {"beep 16",
                                                   "box Error / Unable to launch \"SETUP.EXE\" / 0"};
@@ -47,7 +35,7 @@ class Launcher : public ::testing::Test {
     std::string Current() const { return platform::DosNamespace::Instance().CurrentDirectory(); }
 
     TempDrives drives;
-    OrderedMessages messages;
+    testsupport::MessageRecorder messages;
     fs::path d;
     fs::path record = drives.Root() / "record";
     LauncherState state;

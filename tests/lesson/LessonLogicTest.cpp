@@ -1,5 +1,7 @@
 #include "LessonUiFixtures.h"
 #include "Recorders.h"
+#include "RecordingPicture.h"
+#include "RecordingText.h"
 #include "lesson/Answers.h"
 #include "lesson/LessonLoader.h"
 #include "lesson/LessonFiles.h"
@@ -14,61 +16,20 @@
 using namespace tolmera;
 using lessonui::LessonCourse;
 using lessonui::LessonWithKeys;
+using testsupport::PictureCall;
+using testsupport::RecordingPicture;
+using testsupport::RecordingText;
+using testsupport::TextCall;
 
 namespace {
 
-// Records what is printed: every text with the position and style it was printed at.
-class RecordingSurface : public platform::Picture, public platform::TextSurface {
-  public:
-    void Cls() override {
-        ++clears;
-        x_ = y_ = 0;
-    }
-    void Line(double, double, double, double, int) override {}
-    void PSet(double, double, int) override {}
-    void SetDrawStyle(platform::DrawStyle) override {}
-    void SetAutoRedraw(bool) override {}
-    void SetFont(const std::string& face, double points, bool bold, bool italic,
-                 bool underline) override {
-        face_ = face;
-        points_ = points;
-        bold_ = bold;
-        italic_ = italic;
-        underline_ = underline;
-    }
-    void SetCurrentX(double x) override { x_ = x; }
-    void SetCurrentY(double y) override { y_ = y; }
-    double CurrentX() const override { return x_; }
-    double CurrentY() const override { return y_; }
-    void Print(const std::string& text, bool endLine) override {
-        if (failAt >= 0 && static_cast<int>(printed.size()) == failAt)
-            throw platform::RuntimeError(platform::ErrDeviceUnavailable);
-        std::ostringstream style;
-        style << face_ << (italic_ ? " i" : "") << (underline_ ? " u" : "") << " " << points_;
-        printed.push_back({text, x_, y_, style.str()});
-        if (endLine) {
-            x_ = 10;
-            y_ += 6;
-        } else {
-            x_ += static_cast<double>(text.size());
-        }
-    }
-
-    struct Printed {
-        std::string text;
-        double x, y;
-        std::string style;
-    };
-    std::vector<Printed> printed;
-    int clears = 0;
-    int failAt = -1;
-
-  private:
-    std::string face_;
-    double points_ = 0;
-    bool bold_ = false, italic_ = false, underline_ = false;
-    double x_ = 0, y_ = 0;
-};
+// The face, italic and underline, and size a text was printed in.
+std::string Style(const TextCall& print) {
+    std::ostringstream style;
+    style << print.font.face << (print.font.italic ? " i" : "")
+          << (print.font.underline ? " u" : "") << " " << print.font.points;
+    return style.str();
+}
 
 void SetProblemLines(ProgramState& state, const std::vector<std::string>& lines) {
     for (int i = 1; i <= ProblemLimit; ++i) {
@@ -105,24 +66,26 @@ TEST(ProblemTextTest, LinesAreCentredByRows) {
 TEST(ProblemTextTest, PrintsFromTheStartRowAndShowsSevenLinesAtMost) {
     ProgramState state;
     SetProblemLines(state, {"   ", "PROBLEM 1. Only line", "   "});
-    RecordingSurface surface;
-    PrintProblemText(state, surface, surface, 12);
-    ASSERT_EQ(surface.printed.size(), 1u);
-    EXPECT_EQ(surface.clears, 1);
-    EXPECT_EQ(surface.printed[0].text, "PROBLEM 1. Only line");
-    EXPECT_EQ(surface.printed[0].x, 10);
-    EXPECT_EQ(surface.printed[0].y, 40);
-    EXPECT_EQ(surface.printed[0].style, "LF 12");
+    RecordingPicture picture;
+    RecordingText text;
+    PrintProblemText(state, picture, text, 12);
+    const std::vector<TextCall> printed = text.Prints();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(picture.Count(PictureCall::Cls), 1);
+    EXPECT_EQ(printed[0].text, "PROBLEM 1. Only line");
+    EXPECT_EQ(printed[0].x, 10);
+    EXPECT_EQ(printed[0].y, 40);
+    EXPECT_EQ(Style(printed[0]), "LF 12");
 
     SetProblemLines(state, {"1", "2", "", "4", "5", "6", "7", "8", "9"});
-    RecordingSurface nine;
-    PrintProblemText(state, nine, nine, 12);
+    RecordingText nine;
+    PrintProblemText(state, picture, nine, 12);
     std::vector<std::string> texts;
-    for (const auto& p : nine.printed)
+    for (const TextCall& p : nine.Prints())
         texts.push_back(p.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"1", "2", "", "4", "5", "6", "7"}));
-    EXPECT_EQ(nine.printed[0].y, 10);
-    EXPECT_EQ(nine.printed[6].y, 46);
+    EXPECT_EQ(nine.Prints()[0].y, 10);
+    EXPECT_EQ(nine.Prints()[6].y, 70) << "each line one line below the one before";
     EXPECT_EQ(state.ProblemLineCount, 7);
 }
 
@@ -135,28 +98,32 @@ TEST(ProblemTextTest, MarkedLineSwitchesStylesAndBlanksUnprintableBytes) {
                             "e\x9F",
                             "next"});
     state.ProblemLineMarked[1] = true;
-    RecordingSurface surface;
-    PrintProblemText(state, surface, surface, 12);
+    RecordingPicture picture;
+    RecordingText text;
+    PrintProblemText(state, picture, text, 12);
+    const std::vector<TextCall> printed = text.Prints();
     std::vector<std::string> seen;
-    for (const auto& p : surface.printed)
-        seen.push_back("[" + p.text + "|" + p.style + "]");
+    for (const TextCall& p : printed)
+        seen.push_back("[" + p.text + "|" + Style(p) + "]");
     EXPECT_EQ(seen, (std::vector<std::string>{"[a|LF 12]", "[b|LFBOLD 12]", "[c|LFBOLD u 12]",
                                               "[ |LFBOLD u 12]", "[d|LF i u 12]", "[e|LF 12]",
                                               "[ |LF 12]", "[|LF 12]", "[next|LF 12]"}));
     // Printed on the line, byte after byte, then the next line from the left.
-    EXPECT_EQ(surface.printed[1].x, 11);
-    EXPECT_EQ(surface.printed[1].y, surface.printed[0].y);
-    EXPECT_EQ(surface.printed.back().x, 10);
+    EXPECT_EQ(printed[1].x, 11);
+    EXPECT_EQ(printed[1].y, printed[0].y);
+    EXPECT_EQ(printed.back().x, 10);
 }
 
 TEST(ProblemTextTest, FailureWhileDrawingNamesTheFonts) {
     testsupport::MessageRecorder messages;
     ProgramState state;
     SetProblemLines(state, {"first", "second"});
-    RecordingSurface surface;
-    surface.failAt = 1;
-    PrintProblemText(state, surface, surface, 12);
-    EXPECT_EQ(surface.printed.size(), 1u);
+    RecordingPicture picture;
+    RecordingText text;
+    text.failAfterPrints = 1;
+    text.failure = std::make_exception_ptr(platform::RuntimeError(platform::ErrDeviceUnavailable));
+    PrintProblemText(state, picture, text, 12);
+    EXPECT_EQ(text.Prints().size(), 1u);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Error Displaying Text");
     EXPECT_EQ(messages.shown[0].style, 48);

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-using paneltest::GraphCall;
-using paneltest::RecordingView;
-using paneltest::TextCall;
+using testsupport::PictureCall;
+using testsupport::RecordingView;
+using testsupport::TextCall;
 
 namespace {
 
@@ -82,15 +82,15 @@ TEST(ShowExamples, MarkedLinesChangeFaceAndTheGraphFollowsTheText) {
     std::vector<std::string> faces;
     for (const TextCall& c : view.text.calls)
         if (c.kind == TextCall::Font)
-            faces.push_back(c.text);
+            faces.push_back(c.font.face);
     // Plain LF to start, the two codes, plain LF after the marked line.
     EXPECT_EQ(faces, (std::vector<std::string>{"LF", "LFBOLD", "LF", "LF"}));
     EXPECT_EQ(view.events, (std::vector<std::string>{
                                "clear", "graph hidden", "graph shown",
                                "described graph of y > 2x + 1: dashed line, shaded above"}));
-    EXPECT_GT(view.graph.Count(GraphCall::Line, 1), 10) << "axes";
-    EXPECT_EQ(view.graph.Count(GraphCall::Line, 12), 1) << "the equation's line";
-    EXPECT_GT(view.graph.Count(GraphCall::PSet, 12), 50) << "shading above the line";
+    EXPECT_GT(view.graph.Count(PictureCall::Line, 1), 10) << "axes";
+    EXPECT_EQ(view.graph.Count(PictureCall::Line, 12), 1) << "the equation's line";
+    EXPECT_GT(view.graph.Count(PictureCall::PSet, 12), 50) << "shading above the line";
 }
 
 TEST(ShowWorkedLines, PrintsAFifteenLineViewFromFirst) {
@@ -123,7 +123,7 @@ TEST(ShowDetailLines, OpeningDropsTheHeadingAndDrawsTheGraphAfterTheText) {
     EXPECT_EQ(view.events, (std::vector<std::string>{
                                "clear", "graph hidden", "graph shown",
                                "described graph of y >= 0.5x - 2: solid line, shaded above"}));
-    EXPECT_EQ(view.graph.Count(GraphCall::Line, 12), 1);
+    EXPECT_EQ(view.graph.Count(PictureCall::Line, 12), 1);
 
     state.GraphicDetails = 0;
     RecordingView noGraph;

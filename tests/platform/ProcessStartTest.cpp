@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
-using launchertest::WaitForRecord;
-using launchertest::WriteStandIn;
 using platform::WinExec;
 using testsupport::TempDrives;
+using testsupport::WaitForRecord;
+using testsupport::WriteStandIn;
 
 TEST(WinExec, StartsTheProgramByPathWithEachArgumentAsItIs) {
     TempDrives drives;

@@ -1,11 +1,11 @@
 #include "shared/LessonText.h"
 
-#include "RecordingView.h"
+#include "RecordingText.h"
 
 #include <gtest/gtest.h>
 
-using paneltest::RecordingText;
-using paneltest::TextCall;
+using testsupport::RecordingText;
+using testsupport::TextCall;
 
 namespace {
 
@@ -51,9 +51,9 @@ TEST(PrintLessonLine, MarkedLinePrintsByteByByteWithTheStyleCodes) {
     std::vector<Face> faces;
     for (const TextCall& c : text.calls) {
         if (c.kind == TextCall::Font) {
-            EXPECT_EQ(c.points, 12);
-            EXPECT_FALSE(c.bold) << "bold comes from the face";
-            faces.push_back({c.text, c.italic, c.underline});
+            EXPECT_EQ(c.font.points, 12);
+            EXPECT_FALSE(c.font.bold) << "bold comes from the face";
+            faces.push_back({c.font.face, c.font.italic, c.font.underline});
         }
     }
     const std::vector<Face> expected = {{"LFBOLD", false, false}, {"LF", true, false},

@@ -1,5 +1,4 @@
 #include "startup/HelpFile.h"
-#include "HelpRecorder.h"
 #include "Recorders.h"
 #include "TempDrives.h"
 #include "startup/StartUp.h"
@@ -8,6 +7,8 @@
 #include <gtest/gtest.h>
 
 using namespace tolmera;
+using testsupport::HelpCall;
+using testsupport::HelpRecorder;
 using testsupport::TempDrives;
 
 namespace {

@@ -1,10 +1,12 @@
 #pragma once
-// Stand-ins for the message boxes and the sound device that record what the code under test
-// showed and played, and answer boxes in advance.
+// Stand-ins for the message boxes, the sound device and help that record what the code under
+// test showed, played and asked for, and answer boxes in advance.
 
 #include "platform/Messages.h"
 #include "platform/Sound.h"
+#include "platform/WinHelp.h"
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -25,16 +27,22 @@ class MessageRecorder : public platform::MessageService {
 
     int Show(const std::string& text, const std::string& title, int style) override {
         shown.push_back({text, title, style});
+        events.push_back("box " + title + " / " + text + " / " + std::to_string(style));
         if (answers.empty())
             return platform::IDOK;
         int answer = answers.front();
         answers.pop_front();
         return answer;
     }
-    void Beep(int type) override { beeps.push_back(type); }
+    void Beep(int type) override {
+        beeps.push_back(type);
+        events.push_back("beep " + std::to_string(type));
+    }
 
     std::vector<ShownMessage> shown;
     std::vector<int> beeps;
+    // Boxes and beeps in the order they came, so a test sees the beep before the box.
+    std::vector<std::string> events;
     std::deque<int> answers;
 };
 
@@ -51,6 +59,24 @@ class SoundRecorder : public platform::SoundDevice {
         played.push_back({file.filename().string(), wait});
     }
     std::vector<PlayedSound> played;
+};
+
+struct HelpCall {
+    std::string file;
+    int command;
+    uint32_t data;
+    bool operator==(const HelpCall&) const = default;
+};
+
+// Records the requests that reach WinHelp instead of opening a viewer.
+class HelpRecorder : public platform::HelpService {
+  public:
+    HelpRecorder() { platform::SetHelpService(this); }
+    ~HelpRecorder() override { platform::SetHelpService(nullptr); }
+    void Show(const std::string& file, int command, uint32_t data) override {
+        calls.push_back({file, command, data});
+    }
+    std::vector<HelpCall> calls;
 };
 
 } // namespace testsupport

@@ -1,21 +1,13 @@
 #pragma once
-// A printer that records the fonts and text it is given, and a fixture of lesson tables for
-// the listing.
+// A printer that records the fonts and text it is given, line by line.
 
+#include "RecordedFont.h"
 #include "platform/Printer.h"
-#include "shared/ProgramState.h"
 
 #include <string>
 #include <vector>
 
-namespace dialogsprint {
-
-struct Font {
-    std::string face;
-    double points;
-    bool bold, italic, underline;
-    bool operator==(const Font&) const = default;
-};
+namespace testsupport {
 
 // One piece of printed text with the font it was printed in.
 struct Piece {
@@ -55,7 +47,7 @@ class RecordingPrinter : public platform::Printer {
         return texts;
     }
 
-    Font font{"", 0, false, false, false};
+    Font font;
     std::vector<std::vector<Piece>> lines;
     bool lineEnded = true;
     int lineBreaks = 0;
@@ -63,29 +55,4 @@ class RecordingPrinter : public platform::Printer {
     bool printedAfterEnd = false;
 };
 
-inline const Font Plain{"LF", 12, false, false, false};
-
-// Lesson lines from 1; problem p starts at starts[p-1]. Keys and answers one letter per
-// problem, '-' for none.
-inline tolmera::ProgramState ListingState(const std::vector<std::string>& lines,
-                                          const std::vector<int16_t>& starts,
-                                          const std::string& keys, const std::string& answers) {
-    tolmera::ProgramState state;
-    state.LessonLines.assign(1, std::string());
-    state.LessonLines.insert(state.LessonLines.end(), lines.begin(), lines.end());
-    state.LessonLineCount = static_cast<int16_t>(lines.size());
-    state.ProblemCount = static_cast<int16_t>(starts.size());
-    for (size_t i = 0; i < starts.size(); ++i) {
-        state.ProblemStartLine[i + 1] = starts[i];
-        state.AnswerKey[i + 1] = std::string(1, keys[i]);
-        if (i < answers.size() && answers[i] != '-')
-            state.StudentAnswers[i + 1] = std::string(1, answers[i]);
-    }
-    state.CurrentProblem = 1;
-    state.CurrentSection = 1;
-    state.SectionTitles[2] = "Subject and verb";
-    state.StudentName = "Smith, Ann";
-    return state;
-}
-
-} // namespace dialogsprint
+} // namespace testsupport

@@ -1,6 +1,6 @@
 #pragma once
-// A stand-in for a program the launcher starts: a shell script that writes its argument count,
-// each argument in brackets and its working directory to a record file.
+// A stand-in for a program the launcher or ProcessStart starts: a shell script that writes its
+// argument count, each argument in brackets and its working directory to a record file.
 
 #include <chrono>
 #include <filesystem>
@@ -9,11 +9,11 @@
 
 #include "TempDrives.h"
 
-namespace launchertest {
+namespace testsupport {
 
 inline void WriteStandIn(const std::filesystem::path& program, const std::filesystem::path& record,
                          bool executable = true) {
-    testsupport::TempDrives::WriteFile(
+    TempDrives::WriteFile(
         program, "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"[$a]\"; done; pwd; } > '" +
                      record.string() + ".part' && mv '" + record.string() + ".part' '" +
                      record.string() + "'\n");
@@ -28,7 +28,7 @@ inline std::string WaitForRecord(const std::filesystem::path& record,
     auto until = std::chrono::steady_clock::now() + wait;
     while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return std::filesystem::exists(record) ? testsupport::TempDrives::ReadFile(record) : "";
+    return std::filesystem::exists(record) ? TempDrives::ReadFile(record) : "";
 }
 
 // What a stand-in started with the single argument "AUTOPLAY" in dir records.
@@ -36,4 +36,4 @@ inline std::string AutoplayRecord(const std::filesystem::path& dir) {
     return "1\n[AUTOPLAY]\n" + dir.string() + "\n";
 }
 
-} // namespace launchertest
+} // namespace testsupport
