@@ -2,7 +2,7 @@
 // window does what the window's own button does.
 #include "LessonUiFixtures.h"
 #include "Recorders.h"
-#include "WaitFor.h"
+#include "Waits.h"
 #include "XWindows.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/DialogActions.h"
@@ -19,10 +19,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <cstdlib>
 
 using namespace tolmera;
-using testsupport::WaitFor;
+using testsupport::WaitMs;
 namespace fs = std::filesystem;
 
 namespace {
@@ -46,11 +47,11 @@ bool Framed(QWidget* window) {
 // Asks the window manager to close the window once it has framed it; true when it closed
 // (a window that deletes itself as it closes may be gone by then).
 bool CloseFromWindowManager(QWidget* window) {
-    if (!WaitFor([window] { return Framed(window); }))
+    if (!QTest::qWaitFor([window] { return Framed(window); }, WaitMs))
         return false;
     EXPECT_TRUE(desktop::CloseFromWindowManager(window));
     QPointer<QWidget> shown(window);
-    return WaitFor([&shown] { return !shown || !shown->isVisible(); });
+    return QTest::qWaitFor([&shown] { return !shown || !shown->isVisible(); }, WaitMs);
 }
 
 // Opens a modal window with open, closes it from the window manager and says whether it closed;
@@ -134,7 +135,8 @@ TEST(CloseRequests, AboutBoxAndVideoWindowsCloseAsOKAndExit) {
     QPointer<AboutBox> about;
     ShowAboutBox(about);
     EXPECT_TRUE(CloseFromWindowManager(about));
-    EXPECT_TRUE(WaitFor([&] { return about.isNull(); })) << "the about box is left behind";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return about.isNull(); }, WaitMs))
+        << "the about box is left behind";
 
     EXPECT_TRUE(ModalClosesOnRequest([&] { ShowChapterIntroVideo(lesson.state, nullptr, 1); }));
     // As "Exit", never as "Answer".
@@ -145,5 +147,5 @@ TEST(CloseRequests, AboutBoxAndVideoWindowsCloseAsOKAndExit) {
     lesson.state.VideoFileName = "AppA1.avi";
     QPointer<Video> solution = OpenSolutionVideo(lesson.state);
     EXPECT_TRUE(CloseFromWindowManager(solution));
-    EXPECT_TRUE(WaitFor([&] { return solution.isNull(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return solution.isNull(); }, WaitMs));
 }

@@ -2,7 +2,7 @@
 // pressed in, over that window; F3 ends the program only from the main window; Escape closes
 // the window as its button does.
 #include "HelpFixture.h"
-#include "WaitFor.h"
+#include "Waits.h"
 #include "XWindows.h"
 #include "course/Tolmera.h"
 #include "dialogs/AboutBox.h"
@@ -20,13 +20,14 @@
 #include "platform/qt/HelpKey.h"
 
 #include <QApplication>
+#include <QTest>
 #include <cstdio>
 #include <cstdlib>
 
 using namespace tolmera;
 using desktop::HasTheKeys;
 using platform::HelpWindow;
-using testsupport::WaitFor;
+using testsupport::WaitMs;
 
 namespace {
 
@@ -43,9 +44,9 @@ struct KeysFixture : desktop::LessonWithHelp {
 
 // F1 typed in the window: the help window that opens, once it has the keys.
 HelpWindow* HelpFromF1(KeysFixture& f, QWidget* window) {
-    EXPECT_TRUE(WaitFor([&] { return HasTheKeys(window); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return HasTheKeys(window); }, WaitMs));
     EXPECT_TRUE(desktop::TypeKeys({"F1"}));
-    EXPECT_TRUE(WaitFor([&] { return HasTheKeys(f.viewer.Window()); }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return HasTheKeys(f.viewer.Window()); }, WaitMs))
         << "no help in front after F1";
     return f.viewer.Window();
 }
@@ -90,9 +91,9 @@ TEST(DesktopKeys, F1InAPanelOpensTheLessonTopicOverItAndEscapeClosesThePanel) {
             EXPECT_EQ(help->parentWidget(), modal);
             EXPECT_TRUE(desktop::CloseFromWindowManager(help));
         }
-        EXPECT_TRUE(WaitFor([&] { return HasTheKeys(modal); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return HasTheKeys(modal); }, WaitMs));
         EXPECT_TRUE(desktop::TypeKeys({"Escape"}));
-        closedByEscape = WaitFor([&] { return !modal->isVisible(); });
+        closedByEscape = QTest::qWaitFor([&] { return !modal->isVisible(); }, WaitMs);
         if (!closedByEscape)
             modal->hide();
     });
@@ -124,8 +125,8 @@ TEST(DesktopKeys, F1InTheMainWindowOpensTheContentsAndF3ElsewhereLeavesTheProgra
     for (QPointer<QWidget> modeless : {QPointer<QWidget>(solution), QPointer<QWidget>(about)}) {
         SCOPED_TRACE(modeless->objectName().toStdString());
         modeless->activateWindow();
-        ASSERT_TRUE(WaitFor([&] { return HasTheKeys(modeless); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return HasTheKeys(modeless); }, WaitMs));
         EXPECT_TRUE(desktop::TypeKeys({"F3", "Escape"}));
-        EXPECT_TRUE(WaitFor([&] { return modeless.isNull(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return modeless.isNull(); }, WaitMs));
     }
 }

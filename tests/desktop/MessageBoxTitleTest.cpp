@@ -1,21 +1,23 @@
 // A message box under openbox is wide enough for its whole title in the title bar.
 #include "ModalDriver.h"
-#include "WaitFor.h"
+#include "Waits.h"
 #include "XWindows.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtMessages.h"
 
 #include <QFontMetrics>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-using testsupport::WaitFor;
+using testsupport::WaitMs;
 
 TEST(MessageBoxTitle, AShortTextLeavesTheWholeTitleInTheTitleBar) {
     platform::QtMessages messages;
     int width = 0, needed = 0;
     testsupport::WhenModal([&](QWidget* box) {
-        EXPECT_TRUE(WaitFor([box] { return desktop::FrameExtentsOf(box).size() == 4; }));
+        EXPECT_TRUE(
+            QTest::qWaitFor([box] { return desktop::FrameExtentsOf(box).size() == 4; }, WaitMs));
         std::vector<uint32_t> frame = desktop::FrameExtentsOf(box);
         uint32_t titleBar = frame.size() == 4 ? frame[2] : 0;
         // Openbox's own title face (sans, 8 points, bold), beside the window's icon and its

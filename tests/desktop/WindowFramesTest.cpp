@@ -2,7 +2,7 @@
 // window sets, and the frame openbox gives it.
 #include "LessonUiFixtures.h"
 #include "Recorders.h"
-#include "WaitFor.h"
+#include "Waits.h"
 #include "XWindows.h"
 #include "course/Tolmera.h"
 #include "dialogs/AboutBox.h"
@@ -21,11 +21,12 @@
 #include "platform/qt/Geometry.h"
 #include "platform/qt/WindowFrame.h"
 
+#include <QTest>
 #include <memory>
 
 using namespace tolmera;
 using desktop::Motif;
-using testsupport::WaitFor;
+using testsupport::WaitMs;
 
 namespace {
 
@@ -96,10 +97,12 @@ const FrameCase kFrames[] = {
 // Shows the window and waits until openbox has framed it.
 void ShowFramed(QWidget* window) {
     window->show();
-    EXPECT_TRUE(WaitFor([window] {
-        return desktop::Viewable(window) && desktop::FrameExtentsOf(window).size() == 4;
-    })) << window->objectName().toStdString()
-        << " is not framed";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [window] {
+            return desktop::Viewable(window) && desktop::FrameExtentsOf(window).size() == 4;
+        },
+        WaitMs))
+        << window->objectName().toStdString() << " is not framed";
 }
 
 void ExpectMotif(QWidget* window, const Motif& expected) {
@@ -147,12 +150,13 @@ TEST(WindowFrames, MainWindowIsMaximisedAndRestoresToItsOwnPlaceAndSize) {
     windows.course.state.DataDirectory.clear();
     Tolmera window(windows.course.state, windows.actions, [] {});
     window.Open();
-    ASSERT_TRUE(WaitFor([&] {
-        return desktop::Viewable(&window) && desktop::FrameExtentsOf(&window).size() == 4;
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return desktop::Viewable(&window) && desktop::FrameExtentsOf(&window).size() == 4; },
+        WaitMs));
     ExpectMotif(&window, kMainWindow);
     QRect screen = window.screen()->availableGeometry();
-    EXPECT_TRUE(WaitFor([&] { return window.frameGeometry().size() == screen.size(); }))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window.frameGeometry().size() == screen.size(); }, WaitMs))
         << "maximised: " << window.frameGeometry().width() << "x"
         << window.frameGeometry().height();
 
@@ -160,8 +164,9 @@ TEST(WindowFrames, MainWindowIsMaximisedAndRestoresToItsOwnPlaceAndSize) {
     ASSERT_TRUE(desktop::Run("wmctrl", {"-i", "-r", QString::number(desktop::XId(&window)), "-b",
                                         "remove,maximized_vert,maximized_horz"}));
     const QSize own(platform::TwipsToPixelsX(8895 - 120), platform::TwipsToPixelsY(5880 - 450));
-    EXPECT_TRUE(WaitFor([&] { return window.size() == own; }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == own; }, WaitMs))
         << "restored: " << window.width() << "x" << window.height();
-    EXPECT_TRUE(WaitFor([&] { return window.frameGeometry().topLeft() == screen.topLeft(); }))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.frameGeometry().topLeft() == screen.topLeft(); }, WaitMs))
         << "at " << window.frameGeometry().x() << "," << window.frameGeometry().y();
 }

@@ -1,6 +1,6 @@
 #include "LessonUiFixtures.h"
 #include "Recorders.h"
-#include "WaitFor.h"
+#include "Waits.h"
 #include "dialogs/LessonDialogActions.h"
 #include "lesson/LessonActions.h"
 #include "lesson/Problems.h"
@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QTest>
 #include <set>
 
 using namespace tolmera;
@@ -280,7 +281,8 @@ TEST(ProblemsWindowTest, ACloseRequestLeavesAsExitDoesWithItsQuestion) {
             window->close();
             // The request is answered at once; the window's own way out follows.
             EXPECT_TRUE(window->isVisible());
-            closed = testsupport::WaitFor([window] { return !window->isVisible(); });
+            closed =
+                QTest::qWaitFor([window] { return !window->isVisible(); }, testsupport::WaitMs);
         });
         EXPECT_TRUE(closed);
         EXPECT_EQ(question, "Save Lesson?");

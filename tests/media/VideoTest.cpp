@@ -3,7 +3,6 @@
 #include "ModalDriver.h"
 #include "Recorders.h"
 #include "TempDrives.h"
-#include "WaitFor.h"
 #include "media/Video1.h"
 #include "media/Video3.h"
 #include "media/VideoNames.h"
@@ -21,7 +20,6 @@
 
 using namespace tolmera;
 using testsupport::TempDrives;
-using testsupport::WaitFor;
 
 namespace {
 
@@ -191,7 +189,7 @@ TEST_F(VideoTest, MissingOrUnplayableVideoStillOpensTheWindowQuietly) {
             const char* cannot = "This video cannot be played on this computer";
             for (QToolButton* button : window->Media()->findChildren<QToolButton*>()) {
                 // The device may say so after a while on a loaded machine.
-                EXPECT_TRUE(WaitFor(
+                EXPECT_TRUE(QTest::qWaitFor(
                     [&] { return !button->isEnabled() && button->toolTip() == cannot; }, 8000))
                     << button->objectName().toStdString();
                 EXPECT_EQ(button->accessibleDescription(), cannot);
@@ -215,7 +213,7 @@ TEST_F(VideoTest, ACourseVideoPlaysPausesAndRewinds) {
             EXPECT_EQ(play->accessibleName(), "Play Video");
             EXPECT_EQ(play->accessibleDescription(), "");
             play->click();
-            EXPECT_TRUE(WaitFor([&] { return media->Position() > 600; }, 8000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return media->Position() > 600; }, 8000))
                 << "position " << media->Position();
             window->findChild<QToolButton*>("Pause")->click();
             EXPECT_FALSE(media->IsPlaying());
@@ -223,7 +221,7 @@ TEST_F(VideoTest, ACourseVideoPlaysPausesAndRewinds) {
             QTest::qWait(400);
             EXPECT_LT(media->Position() - paused, 100);
             window->findChild<QToolButton*>("RewindVideo")->click();
-            EXPECT_TRUE(WaitFor([&] { return media->Position() < 300; }, 3000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return media->Position() < 300; }, 3000))
                 << "position " << media->Position();
             window->ExitButton()->click();
             EXPECT_FALSE(media->IsOpen());
@@ -238,7 +236,7 @@ TEST_F(VideoTest, SolutionWindowDestroyedWhilePlayingLeavesNothingBehind) {
     state.VideoFileName = "AppA10.avi";
     QPointer<Video> window = OpenSolutionVideo(state);
     window->findChild<QToolButton*>("PlayVideo")->click();
-    EXPECT_TRUE(WaitFor([&] { return window->Media()->Position() > 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Media()->Position() > 0; }, 5000));
     delete window;
     QTest::qWait(100);
     EXPECT_TRUE(window.isNull());
@@ -281,13 +279,13 @@ TEST_F(VideoTest, TheMediaBarIsWorkedWithTabEnterAndSpace) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), play);
         QTest::keyClick(play, Qt::Key_Return);
-        EXPECT_TRUE(WaitFor([&] { return media->IsPlaying(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return media->IsPlaying(); }, 5000));
         EXPECT_FALSE(window->ShowsStill());
         // The focus went on to pause, which Space presses; then it is back on play.
         auto* pause = window->findChild<QToolButton*>("Pause");
         EXPECT_EQ(QApplication::focusWidget(), pause);
         QTest::keyClick(pause, Qt::Key_Space);
-        EXPECT_TRUE(WaitFor([&] { return !media->IsPlaying(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !media->IsPlaying(); }, 5000));
         EXPECT_EQ(QApplication::focusWidget(), play);
         window->ExitButton()->click();
     });

@@ -5,10 +5,10 @@
 #include "platform/qt/FormDialog.h"
 
 #include "TextAreaOnWindow.h"
-#include "WaitFor.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -30,7 +30,7 @@ class AccessibilityEvents : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::InstallAccessibleFactory();
-        ASSERT_TRUE(testsupport::WaitFor([] { return QAccessible::isActive(); }, 60000))
+        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 60000))
             << "Qt's accessibility is off: not an AT-SPI session";
         Events().clear();
         previous_ = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {

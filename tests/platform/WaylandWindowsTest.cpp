@@ -2,19 +2,20 @@
 // takes pointer input, and where the activation of a blocked window goes.
 #include "platform/qt/WaylandWindows.h"
 #include "ModalDriver.h"
-#include "WaitFor.h"
+#include "Waits.h"
 #include "platform/qt/FormDialog.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QMargins>
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
 
 using platform::WaylandInputRegion;
-using testsupport::WaitFor;
+using testsupport::WaitMs;
 
 const QMargins TitleBar(3, 30, 3, 3);
 const QSize Window(600, 300); // a surface of 606 x 333
@@ -62,7 +63,7 @@ TEST(WaylandWindows, ABlockedWindowActivatedHandsTheActivationToTheModalWindow) 
     main.resize(400, 300);
     main.show();
     main.activateWindow();
-    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &main; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main; }, WaitMs));
     EXPECT_TRUE(main.windowHandle()->mask().isEmpty());
 
     platform::FormDialog dialog(&main, platform::FormDialog::Frame::Fixed);
@@ -74,8 +75,8 @@ TEST(WaylandWindows, ABlockedWindowActivatedHandsTheActivationToTheModalWindow) 
         Activations activations(&main);
         // As a compositor does on a click or a window switcher's choice.
         main.activateWindow();
-        handedBack =
-            WaitFor([&] { return activations.count > 0 && QApplication::activeWindow() == modal; });
+        handedBack = QTest::qWaitFor(
+            [&] { return activations.count > 0 && QApplication::activeWindow() == modal; }, WaitMs);
         dialog.CloseForm();
     });
     dialog.exec();
@@ -83,7 +84,7 @@ TEST(WaylandWindows, ABlockedWindowActivatedHandsTheActivationToTheModalWindow) 
     EXPECT_FALSE(mainWhileBlocked.isEmpty());
     EXPECT_FALSE(mainWhileBlocked.intersects(QRect(QPoint(0, 0), main.size())));
     // Unblocked, the whole window takes input again.
-    EXPECT_TRUE(WaitFor([&] { return main.windowHandle()->mask().isEmpty(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.windowHandle()->mask().isEmpty(); }, WaitMs));
 }
 
 } // namespace

@@ -2,12 +2,12 @@
 // A stand-in for a program the launcher or ProcessStart starts: a shell script that writes its
 // argument count, each argument in brackets and its working directory to a record file.
 
+#include "TempDrives.h"
+
+#include <QTest>
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
-
-#include "TempDrives.h"
 
 namespace testsupport {
 
@@ -25,10 +25,10 @@ inline void WriteStandIn(const std::filesystem::path& program, const std::filesy
 // The record once the stand-in has written it, or "" when it did not run within the wait.
 inline std::string WaitForRecord(const std::filesystem::path& record,
                                  std::chrono::milliseconds wait = std::chrono::seconds(5)) {
-    auto until = std::chrono::steady_clock::now() + wait;
-    while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return std::filesystem::exists(record) ? TempDrives::ReadFile(record) : "";
+    return QTest::qWaitFor([&] { return std::filesystem::exists(record); },
+                           static_cast<int>(wait.count()))
+               ? TempDrives::ReadFile(record)
+               : "";
 }
 
 // What a stand-in started with the single argument "AUTOPLAY" in dir records.
