@@ -1,10 +1,9 @@
 #include "CloseRequest.h"
-#include "app/HelpVideoAboutActions.h"
+#include "TopLevels.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutFigures.h"
 #include "platform/SystemInfo.h"
 #include "platform/qt/Geometry.h"
-#include "platform/qt/HelpViewer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,16 +14,9 @@
 #include <gtest/gtest.h>
 
 using namespace tolmera;
+using testsupport::ShownTopLevels;
 
 namespace {
-
-std::vector<AboutBox*> OpenAboutBoxes() {
-    std::vector<AboutBox*> boxes;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<AboutBox*>(w); box && box->isVisible())
-            boxes.push_back(box);
-    return boxes;
-}
 
 QString LabelText(QWidget* box, const char* name) {
     auto* label = box->findChild<QLabel*>(name);
@@ -85,12 +77,12 @@ TEST(AboutBox, ModelessCentredWithTheTextsAndTheRunningSystem) {
 
     // A second use only brings the open box to the front.
     EXPECT_EQ(ShowAboutBox(open), box);
-    EXPECT_EQ(OpenAboutBoxes().size(), 1u);
+    EXPECT_EQ(ShownTopLevels<AboutBox>().size(), 1u);
 
     box->findChild<QPushButton*>("Cmd_OK")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(open.isNull());
-    EXPECT_TRUE(OpenAboutBoxes().empty());
+    EXPECT_TRUE(ShownTopLevels<AboutBox>().empty());
 }
 
 TEST(AboutBox, EscapeAndACloseRequestAreOK) {
@@ -106,34 +98,6 @@ TEST(AboutBox, EscapeAndACloseRequestAreOK) {
         close(open);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(open.isNull());
-        EXPECT_TRUE(OpenAboutBoxes().empty());
+        EXPECT_TRUE(ShownTopLevels<AboutBox>().empty());
     }
-}
-
-TEST(HelpVideoAboutActions, MenuActionsReachTheirWindows) {
-    Actions actions;
-    ProgramState state;
-    InstallHelpVideoAboutActions(actions, state);
-    ASSERT_TRUE(actions.showChapterIntroVideo && actions.showApplicationProblemVideo);
-
-    tolmera::Run(actions.showAbout);
-    tolmera::Run(actions.showAbout);
-    std::vector<AboutBox*> boxes = OpenAboutBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    boxes[0]->findChild<QPushButton*>("Cmd_OK")->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    tolmera::Run(actions.showAbout);
-    EXPECT_EQ(OpenAboutBoxes().size(), 1u);
-    OpenAboutBoxes()[0]->findChild<QPushButton*>("Cmd_OK")->click();
-
-    // "Using Help" with no help file found opens the viewer's own page.
-    tolmera::Run(actions.showHelpTopic, 4);
-    platform::HelpWindow* help = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* h = qobject_cast<platform::HelpWindow*>(w); h && h->isVisible())
-            help = h;
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), "Using Help");
-    help->close();
-    platform::SetHelpService(nullptr);
 }

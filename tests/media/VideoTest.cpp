@@ -3,6 +3,7 @@
 #include "ModalDriver.h"
 #include "Recorders.h"
 #include "TempDrives.h"
+#include "TopLevels.h"
 #include "media/Video1.h"
 #include "media/Video3.h"
 #include "media/VideoNames.h"
@@ -33,10 +34,8 @@ bool ShowsStillOf(const VideoWindow* window, const char* resource) {
 }
 
 Video* OpenSolutionWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* video = qobject_cast<Video*>(w); video && video->isVisible())
-            return video;
-    return nullptr;
+    std::vector<Video*> shown = testsupport::ShownTopLevels<Video>();
+    return shown.empty() ? nullptr : shown.front();
 }
 
 void DeleteClosedWindows() {
@@ -250,10 +249,7 @@ TEST_F(VideoTest, ASecondAnswerLeavesOneSolutionWindow) {
         ShowApplicationProblemVideo(state, nullptr, 10);
     }
     DeleteClosedWindows();
-    int solutions = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        solutions += qobject_cast<Video*>(w) != nullptr;
-    EXPECT_EQ(solutions, 1);
+    EXPECT_EQ(testsupport::TopLevels<Video>().size(), 1u);
     QPointer<Video> solution = OpenSolutionWindow();
     ASSERT_NE(solution, nullptr);
     EXPECT_TRUE(solution->ShowsStill());

@@ -1,5 +1,6 @@
 #include "platform/qt/HelpViewer.h"
 #include "TempDrives.h"
+#include "TopLevels.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -118,10 +119,7 @@ TEST_F(HelpViewerTest, OneWindowReusedUntilItIsClosed) {
     QPointer<HelpWindow> first = viewer.Window();
     platform::WinHelp("C:\\COURSE\\TOLMERA2.HLP", platform::HELP_CONTEXT, 1);
     EXPECT_EQ(viewer.Window(), first.data());
-    int windows = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        windows += qobject_cast<HelpWindow*>(w) != nullptr;
-    EXPECT_EQ(windows, 1);
+    EXPECT_EQ(testsupport::TopLevels<HelpWindow>().size(), 1u);
 
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
