@@ -34,7 +34,7 @@ struct PrintDialogCase {
     bool allProblems;
 };
 
-TEST(PrintItTest, KeysAndButtonsPrintOrCancel) {
+TEST(PrintIt, KeysAndButtonsPrintOrCancel) {
     auto key = [](const char* control, Qt::Key k) {
         return [control, k](QWidget* window) { KeyOn(window, control, k); };
     };

@@ -64,7 +64,7 @@ Lines Concat(std::initializer_list<Lines> parts) {
     return all;
 }
 
-TEST(ProblemListingTest, AllProblemsWithHeaderAnswersKeysAndTotals) {
+TEST(ProblemListing, AllProblemsWithHeaderAnswersKeysAndTotals) {
     ProgramState state = ListingState(TwoProblems, {3, 7}, "AB", "A-");
     RecordingPrinter printer = Print(state, false);
     Lines expected =
@@ -80,7 +80,7 @@ TEST(ProblemListingTest, AllProblemsWithHeaderAnswersKeysAndTotals) {
             EXPECT_EQ(piece.font, Plain) << piece.text;
 }
 
-TEST(ProblemListingTest, ReviewLessonLeavesOutTheKeys) {
+TEST(ProblemListing, ReviewLessonLeavesOutTheKeys) {
     ProgramState state = ListingState(TwoProblems, {3, 7}, "AB", "AC");
     state.ReviewSection = 1;
     Lines expected =
@@ -92,7 +92,7 @@ TEST(ProblemListingTest, ReviewLessonLeavesOutTheKeys) {
     EXPECT_EQ(Print(state, false).Texts(), expected);
 }
 
-TEST(ProblemListingTest, ThisProblemPrintsTheCurrentOneWithoutTotals) {
+TEST(ProblemListing, ThisProblemPrintsTheCurrentOneWithoutTotals) {
     ProgramState state = ListingState(TwoProblems, {3, 7}, "AB", "AB");
     state.CurrentProblem = 2;
     Lines expected = Concat({Header,
@@ -105,7 +105,7 @@ TEST(ProblemListingTest, ThisProblemPrintsTheCurrentOneWithoutTotals) {
     EXPECT_EQ(Print(state, true).Texts(), Header);
 }
 
-TEST(ProblemListingTest, AnswersOtherThanAToDPrintAsNone) {
+TEST(ProblemListing, AnswersOtherThanAToDPrintAsNone) {
     ProgramState state = ListingState(TwoProblems, {3, 7}, "AB", "");
     for (const char* answer : {"", "a", "E", "AB", " A"}) {
         state.StudentAnswers[1] = answer;
@@ -123,7 +123,7 @@ struct TotalsCase {
     const char* percent;
 };
 
-TEST(ProblemListingTest, TotalsCountEveryProblemAnsweredOrNot) {
+TEST(ProblemListing, TotalsCountEveryProblemAnsweredOrNot) {
     const TotalsCase cases[] = {
         {"7 right, 3 wrong", "AAAAAAAAAA", "AAAAAAABBB", -1, " 7 ", " 70 %"},
         {"7 right, 3 not answered", "AAAAAAAAAA", "AAAAAAA", -1, " 7 ", " 70 %"},
@@ -153,7 +153,7 @@ TEST(ProblemListingTest, TotalsCountEveryProblemAnsweredOrNot) {
     }
 }
 
-TEST(ProblemListingTest, ProblemTextStopsAtWorkedOrTheLastLine) {
+TEST(ProblemListing, ProblemTextStopsAtWorkedOrTheLastLine) {
     const Lines answerLines = {"", "YOUR ANSWER:... None", "CORRECT ANSWER: A", Rule, ""};
     {
         SCOPED_TRACE("the first line already holds WORKED");
@@ -182,7 +182,7 @@ TEST(ProblemListingTest, ProblemTextStopsAtWorkedOrTheLastLine) {
     }
 }
 
-TEST(ProblemListingTest, StyleCodesSwitchThePrinterFontAndPrintNothing) {
+TEST(ProblemListing, StyleCodesSwitchThePrinterFontAndPrintNothing) {
     const Font Bold{"LFBOLD", 12, false, false, false};
     const Font Italic{"LF", 12, false, true, false};
     const Font Underline{"LF", 12, false, false, true};

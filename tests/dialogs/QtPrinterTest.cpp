@@ -45,7 +45,7 @@ int Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-TEST(QtPrinterTest, PrintsTheListingIntoAPdfThatReadsBack) {
+TEST(QtPrinter, PrintsTheListingIntoAPdfThatReadsBack) {
     PrintCourse course;
     fs::path pdf = course.drives.Root() / "listing.pdf";
     PrintTo to(pdf);
@@ -83,7 +83,7 @@ TEST(QtPrinterTest, PrintsTheListingIntoAPdfThatReadsBack) {
     EXPECT_GT(Count(text.substr(0, total), "\f"), 2) << "the totals come after page breaks";
 }
 
-TEST(QtPrinterTest, AFileThatCannotBeWrittenGivesOneMessageAndNothingElse) {
+TEST(QtPrinter, AFileThatCannotBeWrittenGivesOneMessageAndNothingElse) {
     PrintCourse course;
     fs::path pdf = course.drives.Root() / "no such folder" / "listing.pdf";
     PrintTo to(pdf);
@@ -103,7 +103,7 @@ TEST(QtPrinterTest, AFileThatCannotBeWrittenGivesOneMessageAndNothingElse) {
     EXPECT_EQ(course.state.StudentName, before.StudentName);
 }
 
-TEST(QtPrinterTest, WithoutAPrinterTheJobGoesToADatedFileInTheDataDirectory) {
+TEST(QtPrinter, WithoutAPrinterTheJobGoesToADatedFileInTheDataDirectory) {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "a printer is installed on this machine";
     PrintCourse course;
@@ -135,7 +135,7 @@ TEST(QtPrinterTest, WithoutAPrinterTheJobGoesToADatedFileInTheDataDirectory) {
               (course.drives.DriveC() / "TOLMERA" / "listing-2026-03-07-140509-2.pdf").string());
 }
 
-TEST(QtPrinterTest, TheSettingNamesTheFileWithoutAnInformationBox) {
+TEST(QtPrinter, TheSettingNamesTheFileWithoutAnInformationBox) {
     PrintCourse course;
     PrintTo to(fs::path("/some/where/out.pdf"));
     platform::PrintTarget target = platform::ChoosePrintTarget("C:\\TOLMERA");

@@ -27,7 +27,7 @@ struct ScoreCase {
     int close; // index into kScoreCloses
 };
 
-TEST(ScoreTest, ShowsRightWrongAndWholePercentOfThoseAnswered) {
+TEST(Score, ShowsRightWrongAndWholePercentOfThoseAnswered) {
     const ScoreCase cases[] = {
         {"----------", "ABCDABCDAB", "0", "0", "0%", 0},
         {"ABD-------", "ABCDABCDAB", "2", "1", "66%", 1},
@@ -72,7 +72,7 @@ struct PromptCase {
     int16_t answer;
 };
 
-TEST(LessonPromptTest, AsksItsQuestionAndReturnsTheAnswer) {
+TEST(LessonPrompt, AsksItsQuestionAndReturnsTheAnswer) {
     const PromptCase cases[] = {
         {0, "Resume Lesson?", "CommandYes", 0, 1},
         {1, "Save Lesson?", "CommandYes", Qt::Key_Return, 1},
@@ -105,7 +105,7 @@ TEST(LessonPromptTest, AsksItsQuestionAndReturnsTheAnswer) {
     }
 }
 
-TEST(LessonPromptTest, ACloseRequestAnswersNo) {
+TEST(LessonPrompt, ACloseRequestAnswersNo) {
     ProgramState state;
     state.LessonPromptMode = 1;
     state.LessonPromptAnswer = 1;

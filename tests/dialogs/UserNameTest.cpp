@@ -48,7 +48,7 @@ void TypeName(QLineEdit* text, const QString& name) {
     }
 }
 
-TEST(UserNameTest, SavesOnAClickOnEnterOnSaveAndOnEnterInTheNameBox) {
+TEST(UserName, SavesOnAClickOnEnterOnSaveAndOnEnterInTheNameBox) {
     const std::function<void(QWidget*)> saves[] = {
         [](QWidget* window) {
             QTest::mouseClick(Child<QPushButton>(window, "CommandSave"), Qt::LeftButton);
@@ -85,7 +85,7 @@ TEST(UserNameTest, SavesOnAClickOnEnterOnSaveAndOnEnterInTheNameBox) {
     }
 }
 
-TEST(UserNameTest, OpensWithTheRecordedNameAndTakesThirtyCharacters) {
+TEST(UserName, OpensWithTheRecordedNameAndTakesThirtyCharacters) {
     NameFixture f;
     TempDrives::WriteFile(f.File(), "one\r\ntwo\r\n  Ren\xE9 Lee\r\n");
     f.actions.loadUserRecord();
@@ -99,7 +99,7 @@ TEST(UserNameTest, OpensWithTheRecordedNameAndTakesThirtyCharacters) {
     EXPECT_EQ(TempDrives::ReadFile(f.File()), "one\r\ntwo\r\n" + std::string(30, 'x') + "\r\n");
 }
 
-TEST(UserNameTest, CancelEscapeAndACloseRequestLeaveNameAndFileUnchanged) {
+TEST(UserName, CancelEscapeAndACloseRequestLeaveNameAndFileUnchanged) {
     const std::function<void(QWidget*)> cancels[] = {
         [](QWidget* window) {
             QTest::mouseClick(Child<QPushButton>(window, "CommandCancel"), Qt::LeftButton);
@@ -123,7 +123,7 @@ TEST(UserNameTest, CancelEscapeAndACloseRequestLeaveNameAndFileUnchanged) {
     }
 }
 
-TEST(UserNameTest, AStoredNameLongerThanThirtyIsKeptWholeAndTypingStopsAtThirty) {
+TEST(UserName, AStoredNameLongerThanThirtyIsKeptWholeAndTypingStopsAtThirty) {
     const std::string stored(40, 'n');
     NameFixture f;
     TempDrives::WriteFile(f.File(), "\r\n\r\n" + stored + "\r\n");
@@ -152,7 +152,7 @@ TEST(UserNameTest, AStoredNameLongerThanThirtyIsKeptWholeAndTypingStopsAtThirty)
     EXPECT_EQ(TempDrives::ReadFile(unedited.File()), "\r\n\r\n" + stored + "\r\n");
 }
 
-TEST(UserNameTest, AFailedSaveKeepsTheNewNameForThisRun) {
+TEST(UserName, AFailedSaveKeepsTheNewNameForThisRun) {
     NameFixture f;
     TempDrives::WriteFile(f.File(), "\r\n\r\nAnn\r\n");
     f.actions.loadUserRecord();
@@ -172,7 +172,7 @@ TEST(UserNameTest, AFailedSaveKeepsTheNewNameForThisRun) {
 
 // A name is typed, saved, read at the next start, shown in the box and printed as it was typed;
 // one the Windows character set holds is stored in its bytes, as it always was.
-TEST(UserNameTest, ANameIsKeptWholeFromTheBoxToThePrintedListing) {
+TEST(UserName, ANameIsKeptWholeFromTheBoxToThePrintedListing) {
     const struct {
         const char* typed;
         std::string stored;

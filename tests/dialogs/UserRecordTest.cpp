@@ -13,7 +13,7 @@ namespace {
 
 using RecordFixture = dialogsprint::UserDataFixture;
 
-TEST(UserRecordTest, FirstSaveWritesTwoEmptyLinesAndTheName) {
+TEST(UserRecord, FirstSaveWritesTwoEmptyLinesAndTheName) {
     RecordFixture f;
     LoadUserRecord(f.state);
     EXPECT_EQ(f.state.StudentName, "");
@@ -26,7 +26,7 @@ TEST(UserRecordTest, FirstSaveWritesTwoEmptyLinesAndTheName) {
     EXPECT_TRUE(f.messages.shown.empty());
 }
 
-TEST(UserRecordTest, NamesReadBackExactlyAndTheOtherLinesStay) {
+TEST(UserRecord, NamesReadBackExactlyAndTheOtherLinesStay) {
     for (const std::string name : {"Smith, Ann", "   Lee  ", "\"Jo\" O'Neil", "Ren\xE9"}) {
         RecordFixture f;
         TempDrives::WriteFile(f.File(), "first, line\r\n  second\r\nOld name\r\n");
@@ -45,7 +45,7 @@ TEST(UserRecordTest, NamesReadBackExactlyAndTheOtherLinesStay) {
     }
 }
 
-TEST(UserRecordTest, AShortOrMissingRecordKeepsWhatWasNotRead) {
+TEST(UserRecord, AShortOrMissingRecordKeepsWhatWasNotRead) {
     RecordFixture f;
     f.state.UserRecordLine2 = "kept";
     f.state.StudentName = "kept too";
@@ -60,7 +60,7 @@ TEST(UserRecordTest, AShortOrMissingRecordKeepsWhatWasNotRead) {
     EXPECT_TRUE(f.messages.beeps.empty());
 }
 
-TEST(UserRecordTest, WithoutADataDirectoryNothingIsReadOrWritten) {
+TEST(UserRecord, WithoutADataDirectoryNothingIsReadOrWritten) {
     RecordFixture f;
     TempDrives::WriteFile(f.File(), "a\r\nb\r\nc\r\n");
     f.state.DataDirectory.clear();
@@ -72,7 +72,7 @@ TEST(UserRecordTest, WithoutADataDirectoryNothingIsReadOrWritten) {
     EXPECT_TRUE(f.messages.shown.empty());
 }
 
-TEST(UserRecordTest, AFailedSaveBeepsShowsSaveNameErrorAndKeepsTheOldFile) {
+TEST(UserRecord, AFailedSaveBeepsShowsSaveNameErrorAndKeepsTheOldFile) {
     // Each step of the write in turn: open, write, sync, close, rename.
     for (int step = 1; step <= 5; ++step) {
         SCOPED_TRACE(step);

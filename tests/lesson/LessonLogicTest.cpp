@@ -3,8 +3,8 @@
 #include "RecordingPicture.h"
 #include "RecordingText.h"
 #include "lesson/Answers.h"
-#include "lesson/LessonLoader.h"
 #include "lesson/LessonFiles.h"
+#include "lesson/LessonLoader.h"
 #include "lesson/LessonTools.h"
 #include "lesson/ProblemChoices.h"
 #include "lesson/ProblemNavigation.h"
@@ -44,7 +44,7 @@ struct RowsCase {
     int first, last, startRow;
 };
 
-TEST(ProblemTextTest, LinesAreCentredByRows) {
+TEST(ProblemText, LinesAreCentredByRows) {
     const RowsCase cases[] = {
         {{"", "", "one line"}, 3, 3, 4},
         {{"1", "2", "3", "4", "5", "6", "7"}, 1, 7, 1},
@@ -63,7 +63,7 @@ TEST(ProblemTextTest, LinesAreCentredByRows) {
     }
 }
 
-TEST(ProblemTextTest, PrintsFromTheStartRowAndShowsSevenLinesAtMost) {
+TEST(ProblemText, PrintsFromTheStartRowAndShowsSevenLinesAtMost) {
     ProgramState state;
     SetProblemLines(state, {"   ", "PROBLEM 1. Only line", "   "});
     RecordingPicture picture;
@@ -89,7 +89,7 @@ TEST(ProblemTextTest, PrintsFromTheStartRowAndShowsSevenLinesAtMost) {
     EXPECT_EQ(state.ProblemLineCount, 7);
 }
 
-TEST(ProblemTextTest, MarkedLineSwitchesStylesAndBlanksUnprintableBytes) {
+TEST(ProblemText, MarkedLineSwitchesStylesAndBlanksUnprintableBytes) {
     ProgramState state;
     SetProblemLines(state, {"a\xB6"
                             "b\xB9"
@@ -114,7 +114,7 @@ TEST(ProblemTextTest, MarkedLineSwitchesStylesAndBlanksUnprintableBytes) {
     EXPECT_EQ(printed.back().x, 10);
 }
 
-TEST(ProblemTextTest, FailureWhileDrawingNamesTheFonts) {
+TEST(ProblemText, FailureWhileDrawingNamesTheFonts) {
     testsupport::MessageRecorder messages;
     ProgramState state;
     SetProblemLines(state, {"first", "second"});
@@ -156,7 +156,7 @@ struct StartCase {
 };
 
 // The choices a screen reader hears with each answer button, from the lines as shown.
-TEST(ProblemChoicesTest, EachLetterTakesItsTextUpToTheNextLetter) {
+TEST(ProblemChoices, EachLetterTakesItsTextUpToTheNextLetter) {
     struct Case {
         std::vector<std::string> lines;
         bool marked;
@@ -188,7 +188,7 @@ TEST(ProblemChoicesTest, EachLetterTakesItsTextUpToTheNextLetter) {
     }
 }
 
-TEST(ProblemStartTest, AfreshSavedOrResumed) {
+TEST(ProblemStart, AfreshSavedOrResumed) {
     const StartCase cases[] = {
         {"no save file", 0, false, 0, false, 1, false, false, true, ""},
         {"saved, No", 2, false, 0, false, 1, true, false, true, ""},
@@ -239,7 +239,7 @@ TEST(ProblemStartTest, AfreshSavedOrResumed) {
     }
 }
 
-TEST(ProblemStartTest, NoDataDirectoryOffersNothing) {
+TEST(ProblemStart, NoDataDirectoryOffersNothing) {
     LessonCourse course(LessonWithKeys("BC"));
     testsupport::TempDrives::WriteFile(course.DataFile("LESST21.1"), SaveFileBytes(2, 9, 0, {}));
     course.state.DataDirectory.clear();
@@ -250,7 +250,7 @@ TEST(ProblemStartTest, NoDataDirectoryOffersNothing) {
     EXPECT_EQ(course.state.CurrentProblem, 1);
 }
 
-TEST(ProblemMovesTest, NextAndPreviousKeepTheButtonsInStep) {
+TEST(ProblemMoves, NextAndPreviousKeepTheButtonsInStep) {
     LessonCourse course(LessonWithKeys("BCA"));
     ProgramState& state = course.state;
     NavigationButtons buttons;
@@ -282,7 +282,7 @@ TEST(ProblemMovesTest, NextAndPreviousKeepTheButtonsInStep) {
     EXPECT_TRUE(buttons.previousVisible);
 }
 
-TEST(ProblemMovesTest, OneProblemLessonKeepsNextUntilAnsweredRight) {
+TEST(ProblemMoves, OneProblemLessonKeepsNextUntilAnsweredRight) {
     LessonCourse course(LessonWithKeys("D"));
     NavigationButtons buttons;
     StartProblems(course.state, buttons, [] {});
@@ -295,7 +295,7 @@ TEST(ProblemMovesTest, OneProblemLessonKeepsNextUntilAnsweredRight) {
     EXPECT_FALSE(buttons.nextVisible || buttons.nextEnabled);
 }
 
-TEST(ProblemMovesTest, MissingLessonStaysAtProblemOne) {
+TEST(ProblemMoves, MissingLessonStaysAtProblemOne) {
     testsupport::MessageRecorder messages;
     LessonCourse course(LessonWithKeys("A"));
     course.state.CurrentSection = 2;
@@ -313,7 +313,7 @@ struct EndCase {
     bool prompted, saved;
 };
 
-TEST(EndLessonTest, AsksToSaveOnlyWhenAnswersChangedAndAlwaysWritesTheResumeFile) {
+TEST(EndLesson, AsksToSaveOnlyWhenAnswersChangedAndAlwaysWritesTheResumeFile) {
     const EndCase cases[] = {
         {"unchanged", false, true, false, false},
         {"changed, No", true, false, true, false},
@@ -344,7 +344,7 @@ TEST(EndLessonTest, AsksToSaveOnlyWhenAnswersChangedAndAlwaysWritesTheResumeFile
     }
 }
 
-TEST(EndLessonTest, ALessonThatFailedToLoadLeavesTheSaveAndResumeFilesAsTheyWere) {
+TEST(EndLesson, ALessonThatFailedToLoadLeavesTheSaveAndResumeFilesAsTheyWere) {
     std::string shortLesson = LessonWithKeys("BC");
     shortLesson.replace(0, 2, "90"); // announces 90 lines, holds 15
     std::string tooManyProblems;
@@ -389,7 +389,7 @@ TEST(EndLessonTest, ALessonThatFailedToLoadLeavesTheSaveAndResumeFilesAsTheyWere
     }
 }
 
-TEST(LessonToolsTest, ToolBarButtonsAndActions) {
+TEST(LessonTools, ToolBarButtonsAndActions) {
     EXPECT_EQ(ToolBarButtonOf(ToolExamples), 0);
     EXPECT_EQ(ToolBarButtonOf(ToolScore), 4);
     EXPECT_EQ(ToolBarButtonOf(ToolHelp), -1);

@@ -69,7 +69,7 @@ void Key(QWidget* target, char key) {
     QTest::keyClick(target, key);
 }
 
-TEST(ProblemsWindowTest, OpensWithTheLessonAndItsFirstProblem) {
+TEST(ProblemsWindow, OpensWithTheLessonAndItsFirstProblem) {
     LessonCourse course(LessonWithKeys("BCA"));
     Actions actions;
     bool ran = false;
@@ -91,7 +91,7 @@ TEST(ProblemsWindowTest, OpensWithTheLessonAndItsFirstProblem) {
     EXPECT_TRUE(ran);
 }
 
-TEST(ProblemsWindowTest, AScreenReaderReadsTheProblemItsChoicesAndTheTools) {
+TEST(ProblemsWindow, AScreenReaderReadsTheProblemItsChoicesAndTheTools) {
     LessonCourse course(LessonWithKeys("BC"));
     Actions actions;
     RunLesson(course, actions, [](Problems* window) {
@@ -116,7 +116,7 @@ TEST(ProblemsWindowTest, AScreenReaderReadsTheProblemItsChoicesAndTheTools) {
     });
 }
 
-TEST(ProblemsWindowTest, ProblemTextIsPrintedOnItsRow) {
+TEST(ProblemsWindow, ProblemTextIsPrintedOnItsRow) {
     // One line of text sits on row 4 of 7, that is 40 units (42 pixels) down.
     std::vector<std::string> lines = {"INSTRUCTIONS  Read", "EXAMPLE  e",
                                       "DETAIL  d",          lessonui::PROBLEM + " 1. One line",
@@ -140,7 +140,7 @@ TEST(ProblemsWindowTest, ProblemTextIsPrintedOnItsRow) {
     });
 }
 
-TEST(ProblemsWindowTest, AnsweringByButtonAndByKey) {
+TEST(ProblemsWindow, AnsweringByButtonAndByKey) {
     LessonCourse course(LessonWithKeys("BCA"));
     ProgramState& state = course.state;
     Actions actions;
@@ -180,7 +180,7 @@ TEST(ProblemsWindowTest, AnsweringByButtonAndByKey) {
     });
 }
 
-TEST(ProblemsWindowTest, PageKeysAndButtonsMoveBetweenProblems) {
+TEST(ProblemsWindow, PageKeysAndButtonsMoveBetweenProblems) {
     LessonCourse course(LessonWithKeys("BCA"));
     ProgramState& state = course.state;
     Actions actions;
@@ -229,7 +229,7 @@ TEST(ProblemsWindowTest, PageKeysAndButtonsMoveBetweenProblems) {
     });
 }
 
-TEST(ProblemsWindowTest, AClickOnTheProblemTextOrThePanelHandsTheFocusToA) {
+TEST(ProblemsWindow, AClickOnTheProblemTextOrThePanelHandsTheFocusToA) {
     LessonCourse course(LessonWithKeys("AC"));
     Actions actions;
     RunLesson(course, actions, [&](Problems* window) {
@@ -247,7 +247,7 @@ TEST(ProblemsWindowTest, AClickOnTheProblemTextOrThePanelHandsTheFocusToA) {
     });
 }
 
-TEST(ProblemsWindowTest, EscapeLeavesTheWindowOpenAndExitClosesIt) {
+TEST(ProblemsWindow, EscapeLeavesTheWindowOpenAndExitClosesIt) {
     LessonCourse course(LessonWithKeys("BC"));
     Actions actions;
     bool stayedOpen = false, closedByExit = false;
@@ -265,7 +265,7 @@ TEST(ProblemsWindowTest, EscapeLeavesTheWindowOpenAndExitClosesIt) {
     EXPECT_FALSE(std::filesystem::exists(course.DataFile("LESST21.1")));
 }
 
-TEST(ProblemsWindowTest, ACloseRequestLeavesAsExitDoesWithItsQuestion) {
+TEST(ProblemsWindow, ACloseRequestLeavesAsExitDoesWithItsQuestion) {
     for (bool save : {true, false}) {
         SCOPED_TRACE(save ? "Yes" : "No");
         LessonCourse course(LessonWithKeys("BC"));
@@ -317,7 +317,7 @@ std::string LessonWithEveryBlock() {
                                   "WORKED  The solution", lessonui::ANSWER + " B"});
 }
 
-TEST(ProblemsWindowTest, ALessonThatFailsToLoadShowsAndWritesNothingOfTheOneBefore) {
+TEST(ProblemsWindow, ALessonThatFailsToLoadShowsAndWritesNothingOfTheOneBefore) {
     std::string shortLesson = LessonWithKeys("BC");
     shortLesson.replace(0, 2, "90"); // announces 90 lines, holds 15
     std::string tooManyProblems = "37\r\n";
@@ -387,7 +387,7 @@ TEST(ProblemsWindowTest, ALessonThatFailsToLoadShowsAndWritesNothingOfTheOneBefo
     }
 }
 
-TEST(ProblemsWindowTest, ExitSavesOnYesAndTheLessonResumesFromTheSaveFile) {
+TEST(ProblemsWindow, ExitSavesOnYesAndTheLessonResumesFromTheSaveFile) {
     LessonCourse course(LessonWithKeys("BCA"));
     ProgramState& state = course.state;
     Actions actions;
@@ -432,7 +432,7 @@ TEST(ProblemsWindowTest, ExitSavesOnYesAndTheLessonResumesFromTheSaveFile) {
     EXPECT_TRUE(resumed);
 }
 
-TEST(ProblemsWindowTest, NoOnBothQuestions) {
+TEST(ProblemsWindow, NoOnBothQuestions) {
     LessonCourse course(LessonWithKeys("BCA"));
     testsupport::TempDrives::WriteFile(course.DataFile("LESST21.1"),
                                        " 3  20  0 \r\nB\r\nC\r\n" + std::string(28 * 2, '\n'));
@@ -463,7 +463,7 @@ TEST(ProblemsWindowTest, NoOnBothQuestions) {
               " 1  1  1  9  0 \r\nC\r\n");
 }
 
-TEST(ProblemsWindowTest, WithoutDataDirectoryNothingIsOfferedOrWritten) {
+TEST(ProblemsWindow, WithoutDataDirectoryNothingIsOfferedOrWritten) {
     LessonCourse course(LessonWithKeys("BC"));
     testsupport::TempDrives::WriteFile(course.DataFile("LESST21.1"), " 2  16  0 \r\n");
     course.state.DataDirectory.clear();
@@ -498,7 +498,7 @@ bool Shows(Problems* window, int button, int cell) {
         QColor(224, 224, 224));
 }
 
-TEST(ProblemsWindowTest, ToolsShowTheirPressedPictureWhileActing) {
+TEST(ProblemsWindow, ToolsShowTheirPressedPictureWhileActing) {
     LessonCourse course(LessonWithKeys("BCA"));
     Actions actions;
     std::vector<std::string> calls;

@@ -49,7 +49,7 @@ void ExpectSharpAndInPlace(const QImage& sharp, const QImage& once) {
     EXPECT_NEAR(ink.bottom(), 2 * inkOnce.bottom() + 1, 4);
 }
 
-TEST(ScaleTest, TheProblemAreaDrawsAtTwiceTheResolutionInItsPlace) {
+TEST(TwiceTheScale, TheProblemAreaDrawsAtTwiceTheResolutionInItsPlace) {
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
     lessonui::LessonCourse course(lessonui::LessonWithKeys("B"));
     Actions actions;
@@ -73,7 +73,7 @@ TEST(ScaleTest, TheProblemAreaDrawsAtTwiceTheResolutionInItsPlace) {
     ExpectSharpAndInPlace(sharp, once);
 }
 
-TEST(ScaleTest, AGraphDrawsAtTwiceTheResolutionInItsPlace) {
+TEST(TwiceTheScale, AGraphDrawsAtTwiceTheResolutionInItsPlace) {
     const QRect place = platform::TwipsRect(DetailsDesign.graph);
     platform::PictureBox box;
     box.resize(place.size());

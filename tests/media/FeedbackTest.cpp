@@ -40,7 +40,7 @@ struct PickCase {
     FeedbackChoice expected;
 };
 
-TEST(FeedbackChoiceTest, PhrasePictureAndSoundFollowTheirNumbering) {
+TEST(FeedbackChoice, PhrasePictureAndSoundFollowTheirNumbering) {
     const PickCase cases[] = {
         {true, 0.0, 0.0, 0.0, {1, 0, 1}},           {true, 0.9999, 0.9999, 0.9999, {6, 4, 6}},
         {true, 0.5, 0.2, 0.34, {4, 1, 3}},          {false, 0.0, 0.0, 0.0, {1, 5, 1}},
@@ -57,7 +57,7 @@ TEST(FeedbackChoiceTest, PhrasePictureAndSoundFollowTheirNumbering) {
     }
 }
 
-TEST(FeedbackChoiceTest, PhrasesAndSoundFiles) {
+TEST(FeedbackChoice, PhrasesAndSoundFiles) {
     EXPECT_EQ(FeedbackPhrase(true, 1), "You're RIGHT!");
     EXPECT_EQ(FeedbackPhrase(true, 6), "That's RIGHT!");
     EXPECT_EQ(FeedbackPhrase(false, 2), "Missed That One");
@@ -69,7 +69,7 @@ TEST(FeedbackChoiceTest, PhrasesAndSoundFiles) {
     EXPECT_EQ(SoundEffectFile(FeedbackSound(false, 6)), "wrong3.wav");
 }
 
-TEST(FeedbackChoiceTest, TimerRandomStaysBelowOne) {
+TEST(FeedbackChoice, TimerRandomStaysBelowOne) {
     TimerRandom random;
     random.ReseedFromTimer();
     for (int i = 0; i < 10000; ++i) {
@@ -122,7 +122,7 @@ struct SoundFiles {
     testsupport::SoundRecorder sounds;
 };
 
-TEST(RightWrongTest, RightAnswerShowsOneRightPictureAndPhraseAndPlaysARightSound) {
+TEST(RightWrong, RightAnswerShowsOneRightPictureAndPhraseAndPlaysARightSound) {
     SoundFiles files;
     auto& sounds = files.sounds;
     ScriptedRandom random({0.99, 0.99, 0.0});
@@ -135,7 +135,7 @@ TEST(RightWrongTest, RightAnswerShowsOneRightPictureAndPhraseAndPlaysARightSound
     EXPECT_FALSE(sounds.played[0].waited);
 }
 
-TEST(RightWrongTest, WrongAnswerWithSoundsOffIsSilent) {
+TEST(RightWrong, WrongAnswerWithSoundsOffIsSilent) {
     SoundFiles files;
     auto& sounds = files.sounds;
     ScriptedRandom random({0.0, 0.0, 0.9});
@@ -145,7 +145,7 @@ TEST(RightWrongTest, WrongAnswerWithSoundsOffIsSilent) {
     EXPECT_TRUE(sounds.played.empty());
 }
 
-TEST(RightWrongTest, RandomFeedbackStaysWithinItsSets) {
+TEST(RightWrong, RandomFeedbackStaysWithinItsSets) {
     SoundFiles files;
     auto& sounds = files.sounds;
     const std::set<std::string> rightPhrases{"You're RIGHT!", "Way to GO!", "Good Job!",
@@ -164,7 +164,7 @@ TEST(RightWrongTest, RandomFeedbackStaysWithinItsSets) {
     }
 }
 
-TEST(RightWrongTest, SpaceOrACloseRequestClosesAndThreePicturesCarryTheirWord) {
+TEST(RightWrong, SpaceOrACloseRequestClosesAndThreePicturesCarryTheirWord) {
     RightWrong window(nullptr);
     std::map<int, std::string> words;
     for (int i = 0; i < FeedbackPictures; ++i) {

@@ -42,7 +42,7 @@ void DeleteClosedWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-class VideoTest : public ::testing::Test {
+class VideoWindows : public ::testing::Test {
   protected:
     void CopyVideos(int chapter) {
         for (const std::string& name :
@@ -86,7 +86,7 @@ TEST(VideoNames, NamesOfAChaptersVideos) {
     EXPECT_EQ(SolutionVideoName("Ap"), "ApA");
 }
 
-TEST_F(VideoTest, IntroductionOpensModallyOnItsVideoWithTheStillPicture) {
+TEST_F(VideoWindows, IntroductionOpensModallyOnItsVideoWithTheStillPicture) {
     CopyVideos(10);
     bool checked = false;
     testsupport::WhenModal([&](QWidget* modal) {
@@ -111,7 +111,7 @@ TEST_F(VideoTest, IntroductionOpensModallyOnItsVideoWithTheStillPicture) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(VideoTest, ExitOpensNoSolutionAnswerOpensItAtOnce) {
+TEST_F(VideoWindows, ExitOpensNoSolutionAnswerOpensItAtOnce) {
     CopyVideos(10);
     testsupport::WhenModal([&](QWidget* modal) {
         auto* window = qobject_cast<Video1*>(modal);
@@ -149,7 +149,7 @@ TEST_F(VideoTest, ExitOpensNoSolutionAnswerOpensItAtOnce) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(VideoTest, PlayingClearsTheStillAndTheNextOpeningShowsItAgain) {
+TEST_F(VideoWindows, PlayingClearsTheStillAndTheNextOpeningShowsItAgain) {
     CopyVideos(10);
     testsupport::WhenModal([&](QWidget* modal) {
         auto* window = static_cast<VideoWindow*>(modal);
@@ -170,7 +170,7 @@ TEST_F(VideoTest, PlayingClearsTheStillAndTheNextOpeningShowsItAgain) {
     ShowChapterIntroVideo(state, nullptr, 10);
 }
 
-TEST_F(VideoTest, MissingOrUnplayableVideoStillOpensTheWindowQuietly) {
+TEST_F(VideoWindows, MissingOrUnplayableVideoStillOpensTheWindowQuietly) {
     TempDrives::WriteFile(drives.Course() / "App4.avi", "RIFF this is not a video");
     for (int chapter : {3, 4}) {
         bool opened = false;
@@ -201,7 +201,7 @@ TEST_F(VideoTest, MissingOrUnplayableVideoStillOpensTheWindowQuietly) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(VideoTest, ACourseVideoPlaysPausesAndRewinds) {
+TEST_F(VideoWindows, ACourseVideoPlaysPausesAndRewinds) {
     CopyVideos(10);
     testsupport::WhenModal(
         [&](QWidget* modal) {
@@ -229,7 +229,7 @@ TEST_F(VideoTest, ACourseVideoPlaysPausesAndRewinds) {
     ShowChapterIntroVideo(state, nullptr, 10);
 }
 
-TEST_F(VideoTest, SolutionWindowDestroyedWhilePlayingLeavesNothingBehind) {
+TEST_F(VideoWindows, SolutionWindowDestroyedWhilePlayingLeavesNothingBehind) {
     // The program's end destroys an open solution window without closing it first.
     CopyVideos(10);
     state.VideoFileName = "AppA10.avi";
@@ -241,7 +241,7 @@ TEST_F(VideoTest, SolutionWindowDestroyedWhilePlayingLeavesNothingBehind) {
     EXPECT_TRUE(window.isNull());
 }
 
-TEST_F(VideoTest, ASecondAnswerLeavesOneSolutionWindow) {
+TEST_F(VideoWindows, ASecondAnswerLeavesOneSolutionWindow) {
     CopyVideos(10);
     for (int answer = 0; answer < 2; ++answer) {
         testsupport::WhenModal(
@@ -259,7 +259,7 @@ TEST_F(VideoTest, ASecondAnswerLeavesOneSolutionWindow) {
     EXPECT_TRUE(solution.isNull());
 }
 
-TEST_F(VideoTest, TheMediaBarIsWorkedWithTabEnterAndSpace) {
+TEST_F(VideoWindows, TheMediaBarIsWorkedWithTabEnterAndSpace) {
     CopyVideos(10);
     testsupport::WhenModal([&](QWidget* modal) {
         auto* window = static_cast<VideoWindow*>(modal);
@@ -288,7 +288,7 @@ TEST_F(VideoTest, TheMediaBarIsWorkedWithTabEnterAndSpace) {
     ShowChapterIntroVideo(state, nullptr, 10);
 }
 
-TEST_F(VideoTest, EscapeAndACloseRequestAreExit) {
+TEST_F(VideoWindows, EscapeAndACloseRequestAreExit) {
     CopyVideos(10);
     const std::function<void(QWidget*)> closes[] = {
         [](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_Escape); },

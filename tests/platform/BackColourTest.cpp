@@ -24,7 +24,7 @@ Window Open(const QColor& back, const QColor& boxBack) {
     return window;
 }
 
-TEST(BackColourTest, ShowsEachWidgetsLatestColourAndKeepsTheControlsOnOnePalette) {
+TEST(BackColour, ShowsEachWidgetsLatestColourAndKeepsTheControlsOnOnePalette) {
     const QColor grey(192, 192, 192), blue(0, 0, 255), yellow(255, 255, 0);
     Window first = Open(grey, blue);
     platform::SetBackColour(first.widget.get(), yellow);

@@ -17,16 +17,16 @@ using testsupport::TempDrives;
 namespace {
 
 // The sample course's help files, copied into C:\COURSE.
-class HelpViewerTest : public ::testing::Test {
+class CourseHelpViewer : public ::testing::Test {
   protected:
-    HelpViewerTest() {
+    CourseHelpViewer() {
         for (const char* name : {"TOLMERA2.HLP", "TOLMERA.HLP"})
             TempDrives::WriteFile(
                 drives.Course() / name,
                 TempDrives::ReadFile(testsupport::SourcePath(std::string("course/help/") + name)));
         platform::SetHelpService(&viewer);
     }
-    ~HelpViewerTest() override {
+    ~CourseHelpViewer() override {
         platform::SetHelpService(nullptr);
         delete viewer.Window();
     }
@@ -53,7 +53,7 @@ const char* kTopics[] = {"Tolmera 2 Help: Contents", "The Problem Window", "The 
 
 } // namespace
 
-TEST_F(HelpViewerTest, FinderShowsTheTopicListAndATopicOpensFromIt) {
+TEST_F(CourseHelpViewer, FinderShowsTheTopicListAndATopicOpensFromIt) {
     platform::WinHelp("C:\\COURSE\\TOLMERA2.HLP", platform::HELP_FINDER, 0);
     HelpWindow* window = viewer.Window();
     ASSERT_NE(window, nullptr);
@@ -77,7 +77,7 @@ TEST_F(HelpViewerTest, FinderShowsTheTopicListAndATopicOpensFromIt) {
     EXPECT_EQ(window->TopLine(), kTopics[0]);
 }
 
-TEST_F(HelpViewerTest, ContextGoesToTheTopicOfItsNumber) {
+TEST_F(CourseHelpViewer, ContextGoesToTheTopicOfItsNumber) {
     for (uint32_t n = 0; n < 4; ++n) {
         platform::WinHelp("C:\\COURSE\\TOLMERA.HLP", platform::HELP_CONTEXT, n);
         ASSERT_NE(viewer.Window(), nullptr);
@@ -93,7 +93,7 @@ TEST_F(HelpViewerTest, ContextGoesToTheTopicOfItsNumber) {
     EXPECT_TRUE(Text().contains(kTopics[4]));
 }
 
-TEST_F(HelpViewerTest, UsingHelpNeedsNoHelpFile) {
+TEST_F(CourseHelpViewer, UsingHelpNeedsNoHelpFile) {
     for (const char* file : {"", "C:\\NOWHERE\\TOLMERA2.HLP", "C:\\COURSE\\TOLMERA2.HLP"}) {
         platform::WinHelp(file, platform::HELP_HELPONHELP, 0);
         ASSERT_NE(viewer.Window(), nullptr);
@@ -103,7 +103,7 @@ TEST_F(HelpViewerTest, UsingHelpNeedsNoHelpFile) {
     }
 }
 
-TEST_F(HelpViewerTest, MissingOrEmptyFileNameIsSaidPlainly) {
+TEST_F(CourseHelpViewer, MissingOrEmptyFileNameIsSaidPlainly) {
     platform::WinHelp("", platform::HELP_FINDER, 0);
     EXPECT_TRUE(Text().startsWith("Help file not found"));
     EXPECT_TRUE(Text().contains("No help file was named"));
@@ -114,7 +114,7 @@ TEST_F(HelpViewerTest, MissingOrEmptyFileNameIsSaidPlainly) {
     EXPECT_TRUE(Text().contains("Cannot find the help file Q:\\TOLMERA2.HLP"));
 }
 
-TEST_F(HelpViewerTest, OneWindowReusedUntilItIsClosed) {
+TEST_F(CourseHelpViewer, OneWindowReusedUntilItIsClosed) {
     platform::WinHelp("C:\\COURSE\\TOLMERA2.HLP", platform::HELP_FINDER, 0);
     QPointer<HelpWindow> first = viewer.Window();
     platform::WinHelp("C:\\COURSE\\TOLMERA2.HLP", platform::HELP_CONTEXT, 1);
