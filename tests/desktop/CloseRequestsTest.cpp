@@ -46,7 +46,7 @@ bool Framed(QWidget* window) {
 
 // Asks the window manager to close the window once it has framed it; true when it closed
 // (a window that deletes itself as it closes may be gone by then).
-bool CloseFromWindowManager(QWidget* window) {
+bool ClosedByWindowManager(QWidget* window) {
     if (!QTest::qWaitFor([window] { return Framed(window); }, WaitMs))
         return false;
     EXPECT_TRUE(desktop::CloseFromWindowManager(window));
@@ -59,7 +59,7 @@ bool CloseFromWindowManager(QWidget* window) {
 bool ModalClosesOnRequest(const std::function<void()>& open) {
     bool closed = false;
     testsupport::WhenModal([&](QWidget* window) {
-        closed = CloseFromWindowManager(window);
+        closed = ClosedByWindowManager(window);
         if (!closed)
             window->hide();
     });
@@ -95,7 +95,7 @@ TEST(CloseRequests, NameBoxCancelsAndTheLessonPromptAnswersNo) {
     testsupport::WhenModalNamed("UserName", [&](QWidget* window) {
         auto* text = window->findChild<QLineEdit*>("TextName");
         text->setText("Someone else");
-        typed = CloseFromWindowManager(window);
+        typed = ClosedByWindowManager(window);
     });
     lesson.actions.enterName(nullptr);
     EXPECT_TRUE(typed);
@@ -121,7 +121,7 @@ TEST(CloseRequests, ProblemWindowLeavesThroughExitAndAsksSaveLesson) {
             question = prompt->findChild<QLabel*>("LabelLesson")->text().toStdString();
             lessonui::ClickButton(prompt, "CommandYes");
         });
-        closed = CloseFromWindowManager(window);
+        closed = ClosedByWindowManager(window);
     });
     lesson.actions.openLesson(nullptr, "Section Test lesson");
     EXPECT_TRUE(closed);
@@ -134,7 +134,7 @@ TEST(CloseRequests, AboutBoxAndVideoWindowsCloseAsOKAndExit) {
     LessonWindows lesson;
     QPointer<AboutBox> about;
     ShowAboutBox(about);
-    EXPECT_TRUE(CloseFromWindowManager(about));
+    EXPECT_TRUE(ClosedByWindowManager(about));
     EXPECT_TRUE(QTest::qWaitFor([&] { return about.isNull(); }, WaitMs))
         << "the about box is left behind";
 
@@ -146,6 +146,6 @@ TEST(CloseRequests, AboutBoxAndVideoWindowsCloseAsOKAndExit) {
 
     lesson.state.VideoFileName = "AppA1.avi";
     QPointer<Video> solution = OpenSolutionVideo(lesson.state);
-    EXPECT_TRUE(CloseFromWindowManager(solution));
+    EXPECT_TRUE(ClosedByWindowManager(solution));
     EXPECT_TRUE(QTest::qWaitFor([&] { return solution.isNull(); }, WaitMs));
 }
