@@ -8,19 +8,6 @@
 #include "platform/RuntimeError.h"
 
 namespace launcher {
-namespace {
-
-void MakeCurrent(const std::string& dir) {
-    auto& dos = platform::DosNamespace::Instance();
-    if (dir.size() >= 2 && dir[1] == ':') {
-        if (int error = dos.ChangeDrive(dir[0]))
-            throw platform::RuntimeError(error);
-    }
-    if (int error = dos.ChangeDirectory(dir))
-        throw platform::RuntimeError(error);
-}
-
-} // namespace
 
 void LaunchSetup(const std::string& programFile) {
     int result = platform::EXEC_FILE_NOT_FOUND;
@@ -28,7 +15,7 @@ void LaunchSetup(const std::string& programFile) {
     // SETUP.EXE could lie, so a launcher whose own path does not fit starts nothing.
     if (programFile.size() <= MaxStringLength) {
         std::string dir = EnsureTrailingBackslash(DirectoryOfPath(programFile));
-        MakeCurrent(dir);
+        platform::DosNamespace::Instance().MakeCurrent(dir);
         std::string setupPath = Capped(EnsureTrailingBackslash(dir) + SetupProgram);
         std::string wholeCommand = setupPath + " " + SetupArgument;
         std::string command = Capped(wholeCommand);

@@ -216,6 +216,14 @@ int DosNamespace::ChangeDirectory(const std::string& dosPath) {
     return 0;
 }
 
+void DosNamespace::MakeCurrent(const std::string& dosPath) {
+    if (dosPath.size() >= 2 && dosPath[1] == ':')
+        if (int error = ChangeDrive(dosPath[0]))
+            throw RuntimeError(error);
+    if (int error = ChangeDirectory(dosPath))
+        throw RuntimeError(error);
+}
+
 int DosNamespace::MakeDirectory(const std::string& dosPath) {
     ResolvedPath resolved = Resolve(dosPath);
     if (resolved.error)

@@ -34,9 +34,14 @@ class DosNamespace {
     // component is matched when it exists and kept as written otherwise.
     ResolvedPath Resolve(const std::string& dosPath) const;
 
+    // Each returns 0 or the runtime error number of the failure.
     int ChangeDrive(char letter);
     int ChangeDirectory(const std::string& dosPath);
     int MakeDirectory(const std::string& dosPath);
+
+    // Makes the directory current, and first its drive when it names one; throws RuntimeError
+    // with the error of the step that failed.
+    void MakeCurrent(const std::string& dosPath);
 
     // True when the name is an ordinary file (directories do not count).
     bool FileExists(const std::string& dosPath) const;

@@ -37,6 +37,11 @@ void Beep() {
     CurrentMessageService()->Beep(0);
 }
 
+void ReportFailure(const std::string& text, const std::string& title, int icon) {
+    Beep();
+    MsgBox(text, icon, title);
+}
+
 MessageCapture::MessageCapture() : previous_(CurrentMessageService()) {
     SetMessageService(this);
 }

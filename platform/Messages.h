@@ -52,4 +52,9 @@ int MsgBox(const std::string& text, int style, const std::string& title);
 void Beep();
 void MessageBeep(int type);
 
+// Tells the student of a failure: one beep, then a box with an OK button, the exclamation
+// icon (or the one given), the failure's text and a title that names the operation.
+void ReportFailure(const std::string& text, const std::string& title,
+                   int icon = MB_ICONEXCLAMATION);
+
 } // namespace platform

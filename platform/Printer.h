@@ -3,7 +3,9 @@
 // end of the document, which hands the job to the printing system. The Qt printer implements
 // it; tests record it.
 
-#include <stdexcept>
+#include "platform/Ansi.h"
+#include "platform/RuntimeError.h"
+
 #include <string>
 
 namespace platform {
@@ -19,10 +21,12 @@ class Printer {
     virtual void EndDoc() = 0;
 };
 
-// A job the printing system could not take; what() is the printing system's text.
-class PrintFailure : public std::runtime_error {
+// A job the printing system could not take; what() is the printing system's text, given in
+// UTF-8 and kept in Windows-1252 as every runtime error's text.
+class PrintFailure : public RuntimeError {
   public:
-    using std::runtime_error::runtime_error;
+    explicit PrintFailure(const std::string& utf8Text)
+        : RuntimeError(ErrPrinter, Utf8ToAnsi(utf8Text)) {}
 };
 
 } // namespace platform

@@ -8,6 +8,8 @@ std::string ErrorText(int number) {
     switch (number) {
     case ErrOverflow:
         return "Overflow";
+    case ErrOutOfMemory:
+        return "Out of memory";
     case ErrSubscriptOutOfRange:
         return "Subscript out of range";
     case ErrBadFileNumber:
@@ -34,6 +36,8 @@ std::string ErrorText(int number) {
         return "Path/File access error";
     case ErrPathNotFound:
         return "Path not found";
+    case ErrPrinter:
+        return "Printer error";
     default:
         return "Application-defined or object-defined error";
     }

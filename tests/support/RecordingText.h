@@ -5,9 +5,9 @@
 
 #include "RecordedFont.h"
 #include "platform/Picture.h"
+#include "platform/RuntimeError.h"
 
 #include <exception>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,7 +26,8 @@ class RecordingText : public platform::TextSurface {
     std::vector<TextCall> calls;
     // When set, Print throws failure once this many prints have been made.
     int failAfterPrints = -1;
-    std::exception_ptr failure = std::make_exception_ptr(std::runtime_error("Out of memory"));
+    std::exception_ptr failure =
+        std::make_exception_ptr(platform::RuntimeError(platform::ErrOutOfMemory));
 
     void SetFont(const std::string& face, double points, bool bold, bool italic,
                  bool underline) override {

@@ -33,9 +33,8 @@ void LoadChapterSections(ProgramState& state, int16_t chapter, bool& ok, int16_t
         state.SectionTitles[count] = "Application Problem (video)";
         ok = true;
     } catch (const platform::RuntimeError&) {
-        platform::Beep();
-        platform::MsgBox("Can't find disk information. ", platform::MB_ICONSTOP,
-                         "Loading Sections");
+        platform::ReportFailure("Can't find disk information. ", "Loading Sections",
+                                platform::MB_ICONSTOP);
         ok = false;
     }
 }

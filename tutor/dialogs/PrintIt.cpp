@@ -89,11 +89,9 @@ void PrintListing(const ProgramState& state, bool thisProblemOnly) {
     platform::QtPrinter printer(platform::ChoosePrintTarget(state.DataDirectory));
     try {
         PrintProblemListing(state, thisProblemOnly, printer);
-    } catch (const platform::PrintFailure& failure) {
+    } catch (const platform::RuntimeError& failure) {
         platform::ShowArrow();
-        platform::Beep();
-        platform::MsgBox(platform::Utf8ToAnsi(failure.what()), platform::MB_ICONEXCLAMATION,
-                         "Print Error");
+        platform::ReportFailure(failure.what(), "Print Error");
         return;
     }
     platform::ShowArrow();

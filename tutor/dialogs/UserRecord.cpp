@@ -35,8 +35,7 @@ void SaveUserRecord(const ProgramState& state) {
         out.Line(state.UserRecordLine1).Line(state.UserRecordLine2).Line(state.StudentName);
         out.Commit();
     } catch (const platform::RuntimeError& error) {
-        platform::Beep();
-        platform::MsgBox(error.what(), platform::MB_ICONEXCLAMATION, "Save Name Error");
+        platform::ReportFailure(error.what(), "Save Name Error");
     }
 }
 

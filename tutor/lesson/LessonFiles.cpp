@@ -21,11 +21,6 @@ void WriteAnswers(platform::SafeWriter& out, const ProgramState& state) {
         out.Line(state.StudentAnswers[k]);
 }
 
-void Report(const platform::RuntimeError& error, const char* title) {
-    platform::Beep();
-    platform::MsgBox(error.what(), platform::MB_ICONEXCLAMATION, title);
-}
-
 } // namespace
 
 std::string LessonSaveFileName(const ProgramState& state) {
@@ -50,7 +45,7 @@ void FileMissing(const ProgramState& state, const std::string& bareName, bool& m
         return;
     try {
         platform::SequentialReader probe(path);
-    } catch (const std::exception&) {
+    } catch (const platform::RuntimeError&) {
         missing = true;
     }
 }
@@ -73,7 +68,7 @@ void LoadSavedLesson(ProgramState& state) {
         platform::SequentialReader in(path);
         ReadLessonSaveFields(in, state);
     } catch (const platform::RuntimeError& error) {
-        Report(error, "Load Lesson Error");
+        platform::ReportFailure(error.what(), "Load Lesson Error");
     }
 }
 
@@ -87,7 +82,7 @@ void SaveLessonFile(const ProgramState& state) {
         WriteAnswers(out, state);
         out.Commit();
     } catch (const platform::RuntimeError& error) {
-        Report(error, "Save Lesson Error");
+        platform::ReportFailure(error.what(), "Save Lesson Error");
     }
 }
 

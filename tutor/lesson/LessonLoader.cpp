@@ -174,8 +174,7 @@ std::string LoadLessonFile(ProgramState& state) {
         ReadLesson(state, LessonFileName(state.CurrentChapter, state.CurrentSection));
     } catch (const platform::RuntimeError& error) {
         state.LessonLineCount = -1;
-        platform::Beep();
-        platform::MsgBox(error.what(), platform::MB_ICONEXCLAMATION, "Load Problems Error");
+        platform::ReportFailure(error.what(), "Load Problems Error");
         return "Total Problems 0";
     }
     return "Total Problems " + std::to_string(state.ProblemCount);

@@ -2,10 +2,10 @@
 
 #include "platform/Ansi.h"
 #include "platform/Messages.h"
+#include "platform/RuntimeError.h"
 #include "shared/LessonText.h"
 
 #include <cmath>
-#include <exception>
 
 namespace tolmera {
 
@@ -42,10 +42,8 @@ void PrintProblemText(ProgramState& state, platform::Picture& picture,
             surface.SetCurrentX(10);
             PrintLessonLine(surface, state.ProblemLines[i], state.ProblemLineMarked[i], 10, points);
         }
-    } catch (const std::exception& failure) {
-        platform::Beep();
-        platform::MsgBox(DisplayTextErrorText(failure.what()), platform::MB_ICONEXCLAMATION,
-                         "Error Displaying Text");
+    } catch (const platform::RuntimeError& failure) {
+        platform::ReportFailure(DisplayTextErrorText(failure.what()), "Error Displaying Text");
     }
 }
 

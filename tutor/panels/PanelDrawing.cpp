@@ -2,9 +2,8 @@
 
 #include "graphs/GraphDrawing.h"
 #include "platform/Messages.h"
+#include "platform/RuntimeError.h"
 #include "shared/LessonText.h"
-
-#include <exception>
 
 namespace tolmera {
 namespace {
@@ -16,9 +15,8 @@ const char* const DrawingErrorTitle = "Error Displaying Text or Picture";
 template <typename Draw> void Trapped(Draw draw) {
     try {
         draw();
-    } catch (const std::exception& error) {
-        platform::Beep();
-        platform::MsgBox(error.what(), platform::MB_ICONEXCLAMATION, DrawingErrorTitle);
+    } catch (const platform::RuntimeError& error) {
+        platform::ReportFailure(error.what(), DrawingErrorTitle);
     }
 }
 

@@ -70,8 +70,7 @@ void ProgressStore::Load() {
             return;
     }
     writable_ = KeepAside(path);
-    platform::Beep();
-    platform::MsgBox(ProgressUnreadableText, platform::MB_ICONEXCLAMATION, ProgressUnreadableTitle);
+    platform::ReportFailure(ProgressUnreadableText, ProgressUnreadableTitle);
 }
 
 void ProgressStore::Save() {
