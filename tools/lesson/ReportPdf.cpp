@@ -1,5 +1,6 @@
 #include "ReportPdf.h"
 
+#include "progress/LessonFigures.h"
 #include "progress/ProgressDate.h"
 
 #include <QFont>
@@ -43,7 +44,7 @@ QFont Face(double points, bool bold = false) {
 }
 
 QString Percent(int part, int whole) {
-    return QString::number(whole > 0 ? part * 100 / whole : 0) + "%";
+    return QString::number(tolmera::SharePercent(part, whole)) + "%";
 }
 
 class Pages {

@@ -1,10 +1,10 @@
 #include "dialogs/ProblemListing.h"
 
+#include "lesson/Answers.h"
 #include "platform/NumberFormat.h"
 #include "shared/StyleCodes.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace tolmera {
@@ -43,11 +43,6 @@ bool IsChoice(const std::string& answer) {
     return answer == "A" || answer == "B" || answer == "C" || answer == "D";
 }
 
-// The answer tables hold 36 problems; a failed load can leave ProblemCount at 37.
-int LastProblem(const ProgramState& state) {
-    return std::clamp<int>(state.ProblemCount, 0, MaxProblems);
-}
-
 std::string SectionTitle(const ProgramState& state) {
     int index = state.CurrentSection + 1;
     return index >= 1 && index <= MaxSections ? state.SectionTitles[index] : std::string();
@@ -81,12 +76,8 @@ void PrintTotals(const ProgramState& state, platform::Printer& printer) {
     for (int i = 1; i <= problems; ++i)
         if (IsChoice(state.StudentAnswers[i]) && state.StudentAnswers[i] == state.AnswerKey[i])
             ++correct;
-    // Of all problems, answered or not, in single precision; a lesson without problems has 0.
-    int percent = 0;
-    if (problems > 0) {
-        float share = static_cast<float>(correct) / static_cast<float>(problems);
-        percent = static_cast<int>(std::floor(share * 100.0f));
-    }
+    // Of all problems, answered or not; a lesson without problems has 0.
+    int percent = PercentRight(correct, problems);
     Line(printer);
     Line(printer);
     Line(printer, "TOTAL CORRECT ANSWERS = " + platform::PrintedNumber(correct));

@@ -39,6 +39,10 @@ void DropStaleEntries(ProgressBook& book, int chapter, int section, const Lesson
     }
 }
 
+int SharePercent(int part, int whole) {
+    return whole > 0 ? part * 100 / whole : 0;
+}
+
 LessonFigures FiguresOf(int chapter, int section, const LessonKeys& keys,
                         const std::optional<SavedAnswers>& saved, const ProgressBook& book,
                         Date today) {

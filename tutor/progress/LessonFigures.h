@@ -27,6 +27,10 @@ struct LessonFigures {
     std::vector<int> missed; // the numbers of the problems not right on the first try
 };
 
+// The whole-number share of a part in a whole, in per cent, cut down; 0 of an empty whole. The
+// class's and the course's shares of problems answered and right are given so.
+int SharePercent(int part, int whole);
+
 LessonFigures FiguresOf(int chapter, int section, const LessonKeys& keys,
                         const std::optional<SavedAnswers>& saved, const ProgressBook& book,
                         Date today);

@@ -3,6 +3,7 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QtText.h"
+#include "progress/LessonFigures.h"
 #include "progress/ShareBar.h"
 
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ QString Answered(const LessonFigures& figures) {
 }
 
 QString Share(int part, int whole) {
-    return QString("%1%").arg(whole > 0 ? part * 100 / whole : 0);
+    return QString("%1%").arg(SharePercent(part, whole));
 }
 
 // What a screen reader says of a row beside its cells.
