@@ -24,17 +24,15 @@ void Line(platform::Printer& printer, const std::string& text = std::string()) {
 void LessonLine(platform::Printer& printer, const std::string& line) {
     PlainFont(printer);
     std::string run;
-    for (char c : line) {
-        std::optional<TextStyle> style = StyleForCode(static_cast<unsigned char>(c));
-        if (!style) {
-            run += c;
-            continue;
-        }
-        if (!run.empty())
-            printer.Print(run, false);
-        run.clear();
-        printer.SetFont(style->face, ListingPoints, false, style->italic, style->underline);
-    }
+    WalkStyleCodes(
+        line,
+        [&](const TextStyle& style) {
+            if (!run.empty())
+                printer.Print(run, false);
+            run.clear();
+            printer.SetFont(style.face, ListingPoints, false, style.italic, style.underline);
+        },
+        [&](char c) { run += c; });
     Line(printer, run);
     PlainFont(printer);
 }

@@ -4,12 +4,13 @@
 #include "platform/RuntimeError.h"
 #include "platform/SafeWriter.h"
 #include "platform/SequentialReader.h"
+#include "shared/DataFilePath.h"
 
 namespace tolmera {
 namespace {
 
 std::string RecordPath(const ProgramState& state) {
-    return state.DataDirectory + "\\TOLMERA2.DAT";
+    return DataFilePath(state.DataDirectory, "TOLMERA2.DAT");
 }
 
 } // namespace

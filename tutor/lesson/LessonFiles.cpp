@@ -4,16 +4,11 @@
 #include "platform/RuntimeError.h"
 #include "platform/SafeWriter.h"
 #include "platform/SequentialReader.h"
+#include "shared/DataFilePath.h"
 
 namespace tolmera {
 
 namespace {
-
-std::string InDataDirectory(const ProgramState& state, const std::string& bareName) {
-    if (state.DataDirectory.empty())
-        return std::string();
-    return state.DataDirectory + "\\" + bareName;
-}
 
 void WriteAnswers(platform::SafeWriter& out, const ProgramState& state) {
     out.Line();
@@ -32,15 +27,15 @@ std::string LessonSaveFileName(int chapter, int section) {
 }
 
 std::string LessonSaveFilePath(const ProgramState& state) {
-    return InDataDirectory(state, LessonSaveFileName(state));
+    return DataFilePath(state.DataDirectory, LessonSaveFileName(state));
 }
 
 std::string ResumeFilePath(const ProgramState& state) {
-    return InDataDirectory(state, "RESUMET2.DAT");
+    return DataFilePath(state.DataDirectory, "RESUMET2.DAT");
 }
 
 void FileMissing(const ProgramState& state, const std::string& bareName, bool& missing) {
-    std::string path = InDataDirectory(state, bareName);
+    std::string path = DataFilePath(state.DataDirectory, bareName);
     if (path.empty())
         return;
     try {

@@ -9,6 +9,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/SequentialReader.h"
 #include "progress/Spacing.h"
+#include "shared/DataFilePath.h"
 
 #include <algorithm>
 #include <memory>
@@ -70,9 +71,9 @@ std::vector<ChapterProgress> ProgressOfCourse(const CourseOutline& outline,
 
 std::optional<SavedAnswers> ReadSavedAnswers(const std::string& dataDirectory, int chapter,
                                              int section) {
-    if (dataDirectory.empty())
+    std::string path = DataFilePath(dataDirectory, LessonSaveFileName(chapter, section));
+    if (path.empty())
         return std::nullopt;
-    std::string path = dataDirectory + "\\" + LessonSaveFileName(chapter, section);
     std::string bytes;
     try {
         bytes = platform::ReadWholeFile(path);

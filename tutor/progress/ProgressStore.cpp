@@ -5,6 +5,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/SafeWriter.h"
 #include "platform/SequentialReader.h"
+#include "shared/DataFilePath.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -41,7 +42,7 @@ ProgressStore::ProgressStore(const ProgramState& state, Clock clock)
     : state_(state), clock_(std::move(clock)) {}
 
 std::string ProgressStore::FilePath() const {
-    return state_.DataDirectory + "\\" + ProgressFileName;
+    return DataFilePath(state_.DataDirectory, ProgressFileName);
 }
 
 ProgressBook& ProgressStore::Book() {

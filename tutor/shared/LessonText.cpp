@@ -3,6 +3,13 @@
 #include "shared/StyleCodes.h"
 
 namespace tolmera {
+namespace {
+
+char ShownOnScreen(char c) {
+    return PrintsOnScreen(static_cast<unsigned char>(c)) ? c : ' ';
+}
+
+} // namespace
 
 void PrintLessonLine(platform::TextSurface& surface, const std::string& line, bool marked,
                      double plainStart, double points) {
@@ -11,13 +18,12 @@ void PrintLessonLine(platform::TextSurface& surface, const std::string& line, bo
         surface.Print(line, true);
         return;
     }
-    for (char c : line) {
-        const auto code = static_cast<unsigned char>(c);
-        if (std::optional<TextStyle> style = StyleForCode(code))
-            surface.SetFont(style->face, points, false, style->italic, style->underline);
-        else
-            surface.Print(PrintsOnScreen(code) ? std::string(1, c) : std::string(" "), false);
-    }
+    WalkStyleCodes(
+        line,
+        [&](const TextStyle& style) {
+            surface.SetFont(style.face, points, false, style.italic, style.underline);
+        },
+        [&](char c) { surface.Print(std::string(1, ShownOnScreen(c)), false); });
     surface.Print("", true);
     const TextStyle plain = PlainStyle();
     surface.SetFont(plain.face, points, false, plain.italic, plain.underline);
@@ -27,11 +33,8 @@ std::string ShownLessonLine(const std::string& line, bool marked) {
     if (!marked)
         return line;
     std::string shown;
-    for (char c : line) {
-        const auto code = static_cast<unsigned char>(c);
-        if (!StyleForCode(code))
-            shown += PrintsOnScreen(code) ? c : ' ';
-    }
+    WalkStyleCodes(
+        line, [](const TextStyle&) {}, [&](char c) { shown += ShownOnScreen(c); });
     return shown;
 }
 

@@ -43,4 +43,16 @@ inline bool PrintsOnScreen(unsigned char code) {
     return code >= 32 && code <= 150;
 }
 
+// Walks a line byte by byte: a style code goes to onStyle with the style it selects, every
+// other byte to onByte.
+template <typename OnStyle, typename OnByte>
+void WalkStyleCodes(const std::string& line, OnStyle onStyle, OnByte onByte) {
+    for (char c : line) {
+        if (std::optional<TextStyle> style = StyleForCode(static_cast<unsigned char>(c)))
+            onStyle(*style);
+        else
+            onByte(c);
+    }
+}
+
 } // namespace tolmera
