@@ -47,6 +47,25 @@ bool IsDirectory(const fs::path& p) {
 
 } // namespace
 
+std::string WithTrailingBackslash(std::string path) {
+    if (path.empty() || path.back() != '\\')
+        path += '\\';
+    return path;
+}
+
+std::vector<std::string> PathEntries(const std::string& pathVariable) {
+    std::vector<std::string> entries;
+    size_t start = 0;
+    while (start < pathVariable.size()) {
+        size_t end = pathVariable.find(';', start);
+        if (end == std::string::npos)
+            end = pathVariable.size();
+        entries.push_back(pathVariable.substr(start, end - start));
+        start = end + 1;
+    }
+    return entries;
+}
+
 DosPathParts SplitFullPath(const std::string& fullPath) {
     DosPathParts parts;
     size_t start = 0;

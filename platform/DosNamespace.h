@@ -71,6 +71,14 @@ class DosNamespace {
     char currentDrive_ = 'Z';
 };
 
+// The path with a "\" at its end, ready for a name to be joined to it: "C:\WINDOWS\". An
+// empty path becomes "\", the root of the current drive.
+std::string WithTrailingBackslash(std::string path);
+
+// The directories of a PATH value, parted by ";", in order. An empty entry stays in the list
+// as an empty string; a ";" at the end of the value adds none.
+std::vector<std::string> PathEntries(const std::string& pathVariable);
+
 // Splits a full DOS path into its drive letter and its components.
 struct DosPathParts {
     char drive = 0;

@@ -14,21 +14,13 @@ void SetSoundDevice(SoundDevice* device) {
 std::optional<std::filesystem::path> FindSoundFile(const std::string& name) {
     DosNamespace& dos = DosNamespace::Instance();
     std::vector<std::string> places = {dos.CurrentDirectory(), dos.WindowsDirectory()};
-    std::string path = dos.PathVariable();
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find(';', start);
-        if (end == std::string::npos)
-            end = path.size();
-        if (end > start)
-            places.push_back(path.substr(start, end - start));
-        start = end + 1;
-    }
-    for (std::string dir : places) {
-        if (dir.empty() || dir.back() != '\\')
-            dir += '\\';
-        if (dos.FileExists(dir + name))
-            return dos.Resolve(dir + name).host;
+    for (const std::string& entry : PathEntries(dos.PathVariable()))
+        if (!entry.empty())
+            places.push_back(entry);
+    for (const std::string& place : places) {
+        std::string file = WithTrailingBackslash(place) + name;
+        if (dos.FileExists(file))
+            return dos.Resolve(file).host;
     }
     return std::nullopt;
 }

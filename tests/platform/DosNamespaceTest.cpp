@@ -68,3 +68,26 @@ TEST(DosNamespace, PathVariableInDosForm) {
     EXPECT_EQ(DosNamespace::Instance().PathVariable(), "C:\\BIN;Z:\\usr\\bin");
     setenv("PATH", old.c_str(), 1);
 }
+
+TEST(DosNamespace, PathEntriesAndTrailingBackslash) {
+    using platform::PathEntries;
+    using Entries = std::vector<std::string>;
+    struct Case {
+        std::string path;
+        Entries entries;
+    } cases[] = {
+        {"", {}},
+        {"C:\\DOS", {"C:\\DOS"}},
+        {"C:\\DOS;D:\\BIN", {"C:\\DOS", "D:\\BIN"}},
+        {"C:\\DOS;", {"C:\\DOS"}},
+        {"C:\\DOS;;D:\\BIN", {"C:\\DOS", "", "D:\\BIN"}},
+        {";", {""}},
+        {"C:\\DOS;;", {"C:\\DOS", ""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PathEntries(c.path), c.entries) << c.path;
+
+    EXPECT_EQ(platform::WithTrailingBackslash(""), "\\");
+    EXPECT_EQ(platform::WithTrailingBackslash("C:\\WINDOWS"), "C:\\WINDOWS\\");
+    EXPECT_EQ(platform::WithTrailingBackslash("C:\\"), "C:\\");
+}

@@ -9,8 +9,7 @@ namespace tolmera {
 bool MakeDataDirectory(std::string path) {
     platform::ShowHourglass();
     platform::DosNamespace& dos = platform::DosNamespace::Instance();
-    if (path.empty() || path.back() != '\\')
-        path += '\\';
+    path = platform::WithTrailingBackslash(std::move(path));
     bool ok = false;
     if (path.size() >= 3 && path[1] == ':' && dos.ChangeDrive(path[0]) == 0 &&
         dos.ChangeDirectory("\\") == 0) {

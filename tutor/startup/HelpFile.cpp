@@ -4,38 +4,22 @@
 #include "platform/WinHelp.h"
 
 namespace tolmera {
-namespace {
-
-std::string WithBackslash(std::string dir) {
-    if (dir.empty() || dir.back() != '\\')
-        dir += '\\';
-    return dir;
-}
-
-} // namespace
 
 bool SearchHelpFile(ProgramState& state, const std::string& programDirectory,
                     const std::string& pathVariable) {
     const platform::DosNamespace& dos = platform::DosNamespace::Instance();
     // A name that cannot be tested (missing drive or directory) is simply not found.
-    std::string dir = WithBackslash(programDirectory);
-    bool found = dos.FileExists(dir + state.HelpFileName);
-    if (!found && !pathVariable.empty()) {
-        std::string path = pathVariable;
-        if (path.back() != ';')
-            path += ';';
-        size_t p = path.find(';');
-        do {
-            // An empty entry becomes "\", the root of the current drive.
-            dir = WithBackslash(path.substr(0, p));
-            found = dos.FileExists(dir + state.HelpFileName);
-            path.erase(0, p + 1);
-            p = path.find(';');
-        } while (p != std::string::npos && !found);
+    std::vector<std::string> places = {programDirectory};
+    for (const std::string& entry : platform::PathEntries(pathVariable))
+        places.push_back(entry); // an empty entry is "\", the root of the current drive
+    for (const std::string& place : places) {
+        std::string file = platform::WithTrailingBackslash(place) + state.HelpFileName;
+        if (dos.FileExists(file)) {
+            state.HelpFilePath = file;
+            return true;
+        }
     }
-    if (found)
-        state.HelpFilePath = dir + state.HelpFileName;
-    return found;
+    return false;
 }
 
 bool LocateHelpFile(ProgramState& state) {

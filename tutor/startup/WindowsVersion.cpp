@@ -1,6 +1,7 @@
 #include "startup/WindowsVersion.h"
 
 #include "platform/Ansi.h"
+#include "platform/DosNamespace.h"
 #include "platform/NumberFormat.h"
 #include "platform/SystemInfo.h"
 
@@ -27,10 +28,7 @@ void ClassifyWindows(ProgramState& state) {
 
 std::string GetWindowsDirectoryPath() {
     // The API fills a 145-character buffer; longer directories are cut as it would cut them.
-    std::string directory = platform::GetWindowsDirectory().substr(0, 144);
-    if (directory.empty() || directory.back() != '\\')
-        directory += '\\';
-    return directory;
+    return platform::WithTrailingBackslash(platform::GetWindowsDirectory().substr(0, 144));
 }
 
 } // namespace tolmera
