@@ -9,11 +9,6 @@
 
 namespace tolmera {
 
-// Which writable files the build uses: the second edition puts them in DataDirectory under
-// their second-edition names.
-inline constexpr bool FirstEditionFiles = false;
-inline constexpr bool SecondEditionFiles = true;
-
 inline constexpr const char* VersionText = "1.4";
 
 // True and False of the program's 16-bit flags.
@@ -66,7 +61,9 @@ struct ProgramState {
     int16_t TargetReached = 0;
     int16_t ReviewSection = 0;
 
-    // Problem buffers, lines indexed from 1
+    // Problem buffers, lines indexed from 1. The example, detail and worked tables have the
+    // places the study panels read them with (0 to 10, 0 to 46 and 0 to 31): past the lines
+    // the engine stores (ExampleLimit, DetailLimit, WorkedLimit) they stay empty.
     std::array<std::string, InstructionLimit + 1> InstructionLines{};
     int16_t InstructionLineCount = 0;
     std::array<std::string, ExampleLimit + 2> ExampleLines{};

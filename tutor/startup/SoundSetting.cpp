@@ -3,6 +3,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/SafeWriter.h"
 #include "platform/SequentialReader.h"
+#include "shared/EditionFiles.h"
 
 namespace tolmera {
 

@@ -2,6 +2,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/Messages.h"
+#include "shared/EditionFiles.h"
 #include "startup/DataDirectory.h"
 #include "startup/ProgramSounds.h"
 #include "startup/SoundSetting.h"
