@@ -46,7 +46,7 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
                         double top, double width, double height, double points) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(objectName);
-    button->setFont(FaceFont("MS Sans Serif", points));
+    button->setFont(SansSerifFont(points));
     PlaceControl(button, left, top, width, height);
     return button;
 }

@@ -28,7 +28,7 @@ QFont FaceFont(const std::string& face, double points, bool bold, bool italic, b
         } else if ((face == "LF" && !haveLF) || face == "LFMATH") {
             family = serif;
         }
-    } else if (face == "MS Sans Serif") {
+    } else if (face == SansSerifFace) {
         family = "DejaVu Sans";
     }
     QFont font(family);
@@ -38,6 +38,10 @@ QFont FaceFont(const std::string& face, double points, bool bold, bool italic, b
     font.setUnderline(underline);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
+}
+
+QFont SansSerifFont(double points, bool bold) {
+    return FaceFont(SansSerifFace, points, bold);
 }
 
 } // namespace platform

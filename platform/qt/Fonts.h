@@ -8,7 +8,13 @@
 
 namespace platform {
 
+// The face of the windows' own labels, buttons and lists.
+inline constexpr const char* SansSerifFace = "MS Sans Serif";
+
 QFont FaceFont(const std::string& face, double points, bool bold = false, bool italic = false,
                bool underline = false);
+
+// SansSerifFace at a size, regular or bold.
+QFont SansSerifFont(double points, bool bold = false);
 
 } // namespace platform

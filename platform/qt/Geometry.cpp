@@ -12,10 +12,6 @@ QScreen* Screen() {
     return QGuiApplication::primaryScreen();
 }
 
-// Typical frame sizes of a decorated window, in twips, for outer sizes given as a whole.
-constexpr double kCaptionTwips = 330;
-constexpr double kBorderTwips = 60;
-
 } // namespace
 
 double TwipsPerPixelX() {
@@ -59,8 +55,8 @@ int ScreenHeightTwips() {
 
 void PlaceWindow(QWidget* window, double left, double top, double width, double height,
                  bool hasCaption) {
-    double clientWidth = width - 2 * kBorderTwips;
-    double clientHeight = height - 2 * kBorderTwips - (hasCaption ? kCaptionTwips : 0);
+    double clientWidth = width - FrameWidthTwips;
+    double clientHeight = height - 2 * BorderTwips - (hasCaption ? CaptionTwips : 0);
     window->move(TwipsToPixelsX(left), TwipsToPixelsY(top));
     window->resize(TwipsToPixelsX(clientWidth), TwipsToPixelsY(clientHeight));
 }

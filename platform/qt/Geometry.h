@@ -19,6 +19,13 @@ QRect TwipsRect(const TwipsBox& box);
 int ScreenWidthTwips();
 int ScreenHeightTwips();
 
+// The frame of a decorated window, in twips, as window designs count it in their outer sizes:
+// a border on each side and, where the window has one, a title bar.
+inline constexpr double CaptionTwips = 330;
+inline constexpr double BorderTwips = 60;
+inline constexpr double FrameWidthTwips = 2 * BorderTwips;
+inline constexpr double FrameHeightTwips = 2 * BorderTwips + CaptionTwips;
+
 // Places a top-level window at its outer position and size in twips; hasCaption says
 // whether a title bar takes part of the outer height.
 void PlaceWindow(QWidget* window, double left, double top, double width, double height,

@@ -84,7 +84,7 @@ QToolButton* MediaControl::AddButton(int column, const char* label, int standard
     // The label beneath its button wraps when the bar is narrow.
     auto* caption = new QLabel(label, this);
     caption->setObjectName(button->objectName() + "Label");
-    caption->setFont(FaceFont("MS Sans Serif", 6.75));
+    caption->setFont(SansSerifFont(6.75));
     caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     caption->setWordWrap(true);
     caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

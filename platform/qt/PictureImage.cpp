@@ -45,7 +45,7 @@ bool ClipToArea(QPointF& a, QPointF& b, const QRectF& area) {
 } // namespace
 
 PictureImage::PictureImage(QSize area) : area_(area) {
-    font_ = FaceFont("MS Sans Serif", 8.25);
+    font_ = SansSerifFont(8.25);
 }
 
 void PictureImage::SetScale(double unitWidthTwips, double unitHeightTwips, double left,

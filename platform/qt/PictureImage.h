@@ -7,6 +7,7 @@
 // screen readers.
 
 #include "platform/Picture.h"
+#include "platform/qt/Palette.h"
 #include "platform/qt/PrintedText.h"
 
 #include <QColor>
@@ -73,7 +74,7 @@ class PictureImage : public Picture, public TextSurface {
     QSize area_;
     QImage image_;
     QPixmap background_;
-    QColor backColour_ = QColor(192, 192, 192);
+    QColor backColour_ = LightGrey;
     QColor foreColour_ = Qt::black;
     QFont font_;
     PrintedText printed_;

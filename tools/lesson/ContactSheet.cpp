@@ -2,6 +2,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/Palette.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -90,8 +91,8 @@ void ContactSheet::AddProblem(const ProblemViews& problem) {
     painter_.setRenderHint(QPainter::LosslessImageRendering);
     const QRectF page(QPointF(0, 0),
                       QSizeF(painter_.device()->width(), painter_.device()->height()));
-    const QFont heading = platform::FaceFont("MS Sans Serif", 12, true);
-    const QFont caption = platform::FaceFont("MS Sans Serif", 8);
+    const QFont heading = platform::SansSerifFont(12, true);
+    const QFont caption = platform::SansSerifFont(8);
     const double headingHeight = QFontMetricsF(heading, painter_.device()).height();
     const double captionHeight = QFontMetricsF(caption, painter_.device()).height();
 
@@ -130,7 +131,7 @@ void ContactSheet::AddProblem(const ProblemViews& problem) {
         y += captionHeight + Gap;
         const QRectF target(0, y, view.image.width() * scale, view.image.height() * scale);
         painter_.drawImage(target, view.image);
-        painter_.setPen(QColor(128, 128, 128));
+        painter_.setPen(platform::DarkGrey);
         painter_.drawRect(target);
         painter_.setPen(Qt::black);
         y += target.height();

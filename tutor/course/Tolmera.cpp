@@ -8,6 +8,7 @@
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/Palette.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/WindowFrame.h"
 #include "startup/ProgramSounds.h"
@@ -29,7 +30,7 @@ namespace {
 
 QListWidget* MakeList(QWidget* parent) {
     auto* list = new QListWidget(parent);
-    list->setFont(platform::FaceFont("MS Sans Serif", 9.75));
+    list->setFont(platform::SansSerifFont(9.75));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     // The box around the list is its border; entries padded with blanks never scroll sideways.
     list->setFrameShape(QFrame::NoFrame);
@@ -54,9 +55,8 @@ Tolmera::Tolmera(ProgramState& state, Actions& actions, std::function<void()> te
     setObjectName("Tolmera");
     setWindowTitle("Tolmera 2  ");
     setWindowIcon(QIcon(":/art/icon.png"));
-    const QColor blue(0, 0, 255);
     auto* client = new QWidget(this);
-    platform::SetBackColour(client, blue);
+    platform::SetBackColour(client, platform::Blue);
     setCentralWidget(client);
 
     image1_ = new platform::BandedPicture(":/art/background/", client);
@@ -66,14 +66,14 @@ Tolmera::Tolmera(ProgramState& state, Actions& actions, std::function<void()> te
 
     picture1_ = new QFrame(client);
     picture1_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    platform::SetBackColour(picture1_, blue);
+    platform::SetBackColour(picture1_, platform::Blue);
     chaptersList_ = MakeList(picture1_);
     chaptersList_->setObjectName("ChaptersList");
     chaptersList_->setAccessibleName("Chapters");
 
     picture2_ = new QFrame(client);
     picture2_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    platform::SetBackColour(picture2_, blue);
+    platform::SetBackColour(picture2_, platform::Blue);
     sectionsList_ = MakeList(picture2_);
     sectionsList_->setObjectName("SectionsList");
     sectionsList_->setAccessibleName("Sections");

@@ -5,6 +5,7 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
+#include "platform/qt/Palette.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtText.h"
 #include "shared/ProgramState.h"
@@ -17,11 +18,10 @@
 namespace tolmera {
 namespace {
 
-const QColor kBackground(192, 192, 192);
 constexpr double kWidth = 6615, kHeight = 4200;
 // The system lines reach 4020 twips down; the window grows by a title bar's height so that
 // they are not cut off below the title bar the design's height leaves out.
-constexpr double kShownHeight = kHeight + 330;
+constexpr double kShownHeight = kHeight + platform::CaptionTwips;
 
 QString Lines(const std::string& crlfText) {
     return platform::FromAnsi(crlfText).replace("\r\n", "\n");
@@ -32,8 +32,8 @@ QString Lines(const std::string& crlfText) {
 AboutBox::AboutBox(QWidget* parent) : FormDialog(parent, Frame::Fixed) {
     setObjectName("AboutBox");
     setWindowTitle("About Tolmera 2");
-    platform::SetBackColour(this, kBackground);
-    setFont(platform::FaceFont("MS Sans Serif", 8.25));
+    platform::SetBackColour(this, platform::LightGrey);
+    setFont(platform::SansSerifFont(8.25));
     platform::PlaceWindow(this, (platform::ScreenWidthTwips() - kWidth) / 2,
                           (platform::ScreenHeightTwips() - kShownHeight) / 2, kWidth, kShownHeight,
                           true);
@@ -42,13 +42,13 @@ AboutBox::AboutBox(QWidget* parent) : FormDialog(parent, Frame::Fixed) {
     auto* icon = new platform::PictureBox(this);
     icon->setObjectName("Pic_ApplicationIcon");
     platform::PlaceControl(icon, 255, 255, 480, 480);
-    icon->SetBackColour(kBackground);
+    icon->SetBackColour(platform::LightGrey);
     icon->SetBackgroundPicture(platform::Artwork(":/art/icon.png"));
     icon->SetAccessibleRole(QAccessible::NoRole);
 
     QLabel* title = AddLabel("Lbl_IconWorks", QString("Tolmera 2  version %1").arg(VersionText),
                              1020, 240, 4515, 330);
-    title->setFont(platform::FaceFont("MS Sans Serif", 12, true));
+    title->setFont(platform::SansSerifFont(12, true));
     AddLabel("Lbl_Version", "Tolmera 2 is written and kept up to date by the Tolmera 2 authors.",
              1050, 660, 5415, 495);
     AddLabel("Label1",

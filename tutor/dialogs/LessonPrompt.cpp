@@ -5,6 +5,7 @@
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/Palette.h"
 #include "platform/qt/PictureBox.h"
 
 #include <QLabel>
@@ -15,7 +16,7 @@ namespace tolmera {
 Lesson::Lesson(QWidget* parent, ProgramState& state)
     : FormDialog(parent, Frame::FixedNoCaption), state_(state) {
     setObjectName("Lesson");
-    platform::SetBackColour(this, QColor(192, 192, 192));
+    platform::SetBackColour(this, platform::LightGrey);
     platform::PlaceWindow(this, 3420, 2790, 3195, 1470, false);
 
     auto* picture = new platform::PictureBox(this);
@@ -27,7 +28,7 @@ Lesson::Lesson(QWidget* parent, ProgramState& state)
     auto* label = new QLabel(this);
     label->setObjectName("LabelLesson");
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(platform::FaceFont("MS Sans Serif", 9.75));
+    label->setFont(platform::SansSerifFont(9.75));
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setText(state_.LessonPromptMode == 0 ? "Resume Lesson?" : "Save Lesson?");
     // The window has no caption; a screen reader names it by its question.

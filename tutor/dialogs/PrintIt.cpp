@@ -8,6 +8,7 @@
 #include "platform/qt/Geometry.h"
 #include "platform/qt/HelpKey.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/Palette.h"
 #include "platform/qt/Printer.h"
 
 #include <QFrame>
@@ -22,7 +23,7 @@ QRadioButton* AddOption(QWidget* frame, const char* name, const char* text, doub
                         double width, double height) {
     auto* option = new QRadioButton(text, frame);
     option->setObjectName(name);
-    option->setFont(platform::FaceFont("MS Sans Serif", 8.25));
+    option->setFont(platform::SansSerifFont(8.25));
     platform::PlaceControl(option, 120, top, width, height);
     return option;
 }
@@ -34,7 +35,7 @@ PrintIt::PrintIt(QWidget* parent, const ProgramState& state)
     setObjectName("PrintIt");
     setWindowTitle("Print Problem(s)");
     platform::SetHelpContext(this, 1); // the problem window's help topic
-    platform::SetBackColour(this, QColor(192, 192, 192));
+    platform::SetBackColour(this, platform::LightGrey);
     // The height is taken as the part below the title bar: with the title bar counted in it, the
     // lower controls would be cut off.
     platform::PlaceWindow(this, 3345, 3285, 3390, 1230, false);

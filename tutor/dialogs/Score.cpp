@@ -6,6 +6,7 @@
 #include "platform/qt/Geometry.h"
 #include "platform/qt/HelpKey.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/Palette.h"
 #include "platform/qt/PictureBox.h"
 
 #include <QLabel>
@@ -19,7 +20,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, double 
                  double width, double height, Qt::Alignment alignment = Qt::AlignLeft) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setFont(platform::FaceFont("MS Sans Serif", 8.25));
+    label->setFont(platform::SansSerifFont(8.25));
     label->setAlignment(alignment | Qt::AlignTop);
     platform::PlaceControl(label, left, top, width, height);
     return label;
@@ -31,9 +32,9 @@ Score::Score(QWidget* parent, const ScoreFigures& figures) : FormDialog(parent, 
     setObjectName("Score");
     setWindowTitle("Score");
     platform::SetHelpContext(this, 1); // the problem window's help topic
-    platform::SetBackColour(this, QColor(192, 192, 192));
+    platform::SetBackColour(this, platform::LightGrey);
     // 1815 twips high below the title bar, so that the OK button and the sign fit in.
-    platform::PlaceWindow(this, 3045, 2925, 3840, 1815 + 330, true);
+    platform::PlaceWindow(this, 3045, 2925, 3840, 1815 + platform::CaptionTwips, true);
 
     QString percent = QString::number(figures.percent) + "%";
 
@@ -43,7 +44,7 @@ Score::Score(QWidget* parent, const ScoreFigures& figures) : FormDialog(parent, 
     picture->SetBackgroundPicture(platform::Artwork(":/art/scoresign.png"));
     picture->setAccessibleName("Score sign");
     QLabel* sign = AddLabel(picture, "LabelForSign", percent, 120, 600, 735, 255, Qt::AlignHCenter);
-    sign->setFont(platform::FaceFont("MS Sans Serif", 9.75, true));
+    sign->setFont(platform::SansSerifFont(9.75, true));
     sign->setAttribute(Qt::WA_TranslucentBackground);
 
     AddLabel(this, "LabelText1", "Number Right: ", 1320, 210, 1515, 195);

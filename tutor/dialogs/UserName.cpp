@@ -4,6 +4,7 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
+#include "platform/qt/Palette.h"
 #include "platform/qt/QtText.h"
 
 #include <QKeyEvent>
@@ -23,7 +24,7 @@ UserName::UserName(QWidget* parent, ProgramState& state)
     : FormDialog(parent, Frame::Fixed), state_(state) {
     setObjectName("UserName");
     setWindowTitle("Name");
-    platform::SetBackColour(this, QColor(192, 192, 192));
+    platform::SetBackColour(this, platform::LightGrey);
     // The height is taken as the part below the title bar: with the title bar counted in it, the
     // lower controls would be cut off.
     platform::PlaceWindow(this, 3150, 3045, 3150, 1170, false);
@@ -31,7 +32,7 @@ UserName::UserName(QWidget* parent, ProgramState& state)
     textName_ = new QLineEdit(this);
     textName_->setObjectName("TextName");
     textName_->setAccessibleName("Name");
-    textName_->setFont(platform::FaceFont("MS Sans Serif", 8.25));
+    textName_->setFont(platform::SansSerifFont(8.25));
     textName_->setFrame(false);
     // Typing stops at 30 characters; a longer stored name is shown and kept whole, and the
     // limit closes in on it as it is edited.
@@ -81,7 +82,7 @@ void UserName::paintEvent(QPaintEvent* event) {
     auto x = [](double twips) { return platform::TwipsToPixelsX(twips); };
     auto y = [](double twips) { return platform::TwipsToPixelsY(twips); };
     QPainter painter(this);
-    painter.setPen(QColor(128, 128, 128));
+    painter.setPen(platform::DarkGrey);
     painter.drawLine(x(180), y(165), x(2970), y(165));
     painter.drawLine(x(165), y(165), x(165), y(495));
     painter.setPen(Qt::white);

@@ -1,12 +1,13 @@
 #include "lesson/ProblemTextArea.h"
 
 #include "lesson/ProblemText.h"
+#include "platform/qt/Palette.h"
 
 namespace tolmera {
 
 void SetUpProblemTextArea(platform::PictureImage& area) {
     area.SetScale(ProblemTextUnitWidthTwips, ProblemTextUnitHeightTwips);
-    area.SetBackColour(QColor(192, 192, 192));
+    area.SetBackColour(platform::LightGrey);
     area.SetAutoRedraw(true);
     area.SetFont("LF", ProblemTextPoints, false, false, false);
 }

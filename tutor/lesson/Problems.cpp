@@ -13,6 +13,7 @@
 #include "platform/qt/Geometry.h"
 #include "platform/qt/HelpKey.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/Palette.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtText.h"
 
@@ -26,8 +27,6 @@
 
 namespace tolmera {
 namespace {
-
-const QColor kWindowGrey(224, 224, 224);
 
 // Cells of the tool bar bitmap: 6 columns, the buttons up in row 1 and pressed in row 2.
 constexpr int kCellColumns = 6;
@@ -62,7 +61,7 @@ class BackgroundPanel : public QWidget {
 class Frame3D : public QWidget {
   public:
     Frame3D(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
-        setFont(platform::FaceFont("MS Sans Serif", 8.25));
+        setFont(platform::SansSerifFont(8.25));
     }
 
   protected:
@@ -71,14 +70,14 @@ class Frame3D : public QWidget {
         QFontMetrics metrics(font());
         int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
         QRect box(0, top, width() - 2, height() - top - 2);
-        painter.setPen(QColor(128, 128, 128));
+        painter.setPen(platform::DarkGrey);
         painter.drawRect(box);
         painter.setPen(Qt::white);
         painter.drawRect(box.translated(1, 1));
         if (caption_.isEmpty())
             return;
         QRect text(8, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
-        painter.fillRect(text, kWindowGrey);
+        painter.fillRect(text, platform::PaleGrey);
         painter.setPen(Qt::black);
         painter.drawText(text, Qt::AlignCenter, caption_);
     }
@@ -113,7 +112,7 @@ Problems::Problems(QWidget* parent, ProgramState& state, const Actions& actions,
     setObjectName("Problems");
     setWindowTitle("Problem ");
     platform::SetHelpContext(this, 1); // F1: the window's own help topic
-    platform::SetBackColour(this, kWindowGrey);
+    platform::SetBackColour(this, platform::PaleGrey);
     picClipBar_ = platform::Artwork(":/art/toolbar.png");
     BuildControls();
 
@@ -142,8 +141,8 @@ void Problems::BuildControls() {
     }
     int menuHeight = menuBar_->sizeHint().height();
     double menuTwips = menuHeight * platform::TwipsPerPixelY();
-    platform::PlaceWindow(this, 45, 1860, kClientWidthTwips + 120,
-                          kClientHeightTwips + menuTwips + 450, true);
+    platform::PlaceWindow(this, 45, 1860, kClientWidthTwips + platform::FrameWidthTwips,
+                          kClientHeightTwips + menuTwips + platform::FrameHeightTwips, true);
     menuBar_->setGeometry(0, 0, platform::TwipsToPixelsX(kClientWidthTwips), menuHeight);
 
     auto* client = new QWidget(this);
@@ -161,7 +160,7 @@ void Problems::BuildControls() {
         auto* tool = new platform::PictureBox(client);
         tool->setObjectName(QString("ToolBar%1").arg(i));
         platform::PlaceControl(tool, toolLefts[i], 180, 885, 555);
-        tool->SetBackColour(kWindowGrey);
+        tool->SetBackColour(platform::PaleGrey);
         // To a screen reader each picture is the button of its menu entry.
         tool->SetAccessibleRole(QAccessible::Button);
         tool->setAccessibleName(
@@ -174,7 +173,7 @@ void Problems::BuildControls() {
     totalProblemsLabel_ = new QLabel("Total Problems", client);
     totalProblemsLabel_->setObjectName("TotalProblemsLabel");
     totalProblemsLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    totalProblemsLabel_->setFont(platform::FaceFont("MS Sans Serif", 9.75, true));
+    totalProblemsLabel_->setFont(platform::SansSerifFont(9.75, true));
     platform::PlaceControl(totalProblemsLabel_, 7200, 300, 2055, 315);
 
     auto* instructions = new Frame3D("Instructions", client);
@@ -183,7 +182,7 @@ void Problems::BuildControls() {
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel(instructions);
         label->setObjectName(QString("InstructionsLabel%1").arg(i));
-        label->setFont(platform::FaceFont("MS Sans Serif", 9.75));
+        label->setFont(platform::SansSerifFont(9.75));
         label->setAttribute(Qt::WA_TranslucentBackground);
         platform::PlaceControl(label, 90, i == 0 ? 210 : 450, 8865, 255);
         instructionsLabel_[static_cast<size_t>(i)] = label;

@@ -5,6 +5,7 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
+#include "platform/qt/Palette.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtText.h"
 
@@ -14,8 +15,6 @@
 
 namespace tolmera {
 namespace {
-
-const QColor kYellow(255, 255, 0);
 
 QString PictureResource(int index) {
     return index < 5 ? QString(":/art/right%1.png").arg(index)
@@ -40,7 +39,7 @@ const char* PictureWord(int index) {
 
 RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::FixedNoCaption) {
     setObjectName("RightWrong");
-    platform::SetBackColour(this, kYellow);
+    platform::SetBackColour(this, platform::Yellow);
     platform::PlaceWindow(this, 3330, 3510, 3300, 1860, false);
     // A screen reader reads the verdict out as the window opens.
     SetAlert(true);
@@ -50,7 +49,7 @@ RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::FixedNoCapti
         picture->setObjectName(QString("PictureAnswer%1").arg(i));
         // Parked outside the window until chosen; sized before its picture is drawn in.
         platform::PlaceControl(picture, 3600, 180, 1035, 1515);
-        picture->SetBackColour(kYellow);
+        picture->SetBackColour(platform::Yellow);
         picture->SetBackgroundPicture(platform::Artwork(PictureResource(i)));
         // The verdict is the window's name; the pictures add nothing to hear.
         picture->SetAccessibleRole(QAccessible::NoRole);
@@ -58,7 +57,7 @@ RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::FixedNoCapti
             auto* label = new QLabel(word, picture);
             label->setAlignment(Qt::AlignCenter);
             label->setAttribute(Qt::WA_TranslucentBackground);
-            label->setFont(platform::FaceFont("MS Sans Serif", 9.75, true));
+            label->setFont(platform::SansSerifFont(9.75, true));
             label->setGeometry(0, 72, 67, 26);
         }
         picture->setVisible(false);
@@ -70,7 +69,7 @@ RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::FixedNoCapti
     labelResponse_->setObjectName("LabelResponse");
     labelResponse_->setAlignment(Qt::AlignCenter);
     labelResponse_->setWordWrap(true);
-    labelResponse_->setFont(platform::FaceFont("MS Sans Serif", 9.75, true));
+    labelResponse_->setFont(platform::SansSerifFont(9.75, true));
     platform::PlaceControl(labelResponse_, 1260, 450, 1815, 615);
 
     commandOK_ = platform::MakeButton(this, "CommandOK", "OK", 1980, 1350, 1125, 345);

@@ -5,6 +5,7 @@
 #include "platform/qt/Geometry.h"
 #include "platform/qt/MediaControl.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/Palette.h"
 #include "platform/qt/PictureBox.h"
 
 #include <QPixmap>
@@ -13,15 +14,11 @@
 namespace tolmera {
 namespace {
 
-const QColor kBackground(224, 224, 224);
-
 // Layout in twips around the picture area: margins, the button column beside the picture
 // and the media bar with its labels beneath it.
 constexpr double kPictureLeft = 60, kPictureTop = 90, kGap = 60;
 constexpr double kButtonWidth = 900, kButtonHeight = 375, kButtonGap = 75;
 constexpr double kBarHeight = 750; // buttons, and labels of up to two lines
-// Frame of a window with a caption: two borders and the title bar.
-constexpr double kFrameWidth = 120, kFrameHeight = 120 + 330;
 
 } // namespace
 
@@ -29,7 +26,7 @@ VideoWindow::VideoWindow(QWidget* parent, ProgramState& state, const VideoDesign
     : FormDialog(parent, Frame::Fixed), state_(state) {
     setObjectName(design.objectName);
     setWindowTitle(design.caption);
-    platform::SetBackColour(this, kBackground);
+    platform::SetBackColour(this, platform::PaleGrey);
 
     picture_ = new platform::PictureBox(this);
     picture_->setObjectName("Picture1");
@@ -37,7 +34,7 @@ VideoWindow::VideoWindow(QWidget* parent, ProgramState& state, const VideoDesign
     picture_->setAccessibleName("Video");
     platform::PlaceControl(picture_, kPictureLeft, kPictureTop, design.pictureWidth,
                            design.pictureHeight);
-    picture_->SetBackColour(kBackground);
+    picture_->SetBackColour(platform::PaleGrey);
     picture_->SetBackgroundPicture(platform::Artwork(design.still));
     double pictureRight = kPictureLeft + design.pictureWidth;
     double pictureBottom = kPictureTop + design.pictureHeight;
@@ -61,8 +58,8 @@ VideoWindow::VideoWindow(QWidget* parent, ProgramState& state, const VideoDesign
 
     double clientWidth = buttonLeft + kButtonWidth + kGap;
     double clientHeight = pictureBottom + kGap + kBarHeight + kGap;
-    platform::PlaceWindow(this, design.left, design.top, clientWidth + kFrameWidth,
-                          clientHeight + kFrameHeight, true);
+    platform::PlaceWindow(this, design.left, design.top, clientWidth + platform::FrameWidthTwips,
+                          clientHeight + platform::FrameHeightTwips, true);
 
     connect(media_, &platform::MediaControl::playClicked, this, &VideoWindow::RemoveStill);
     // However the window closes, the device closes with it.

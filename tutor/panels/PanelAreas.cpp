@@ -2,24 +2,19 @@
 
 #include "panels/PanelDrawing.h"
 #include "platform/qt/Geometry.h"
+#include "platform/qt/Palette.h"
 
 namespace tolmera {
-namespace {
-
-const QColor LightGrey(192, 192, 192);
-
-} // namespace
-
 void SetUpTextArea(platform::PictureImage& area, const TextAreaDesign& design) {
     area.SetScale(design.unitWidthTwips, design.unitHeightTwips);
-    area.SetBackColour(LightGrey);
+    area.SetBackColour(platform::LightGrey);
     area.SetForeColour(Qt::black);
     area.SetFont(design.openingFace, PanelTextPoints, false, false, false);
 }
 
 void SetUpGraphBox(platform::PictureImage& box) {
     box.SetScale(GraphUnitWidthTwips, GraphUnitHeightTwips, 0, GraphTop);
-    box.SetBackColour(LightGrey);
+    box.SetBackColour(platform::LightGrey);
 }
 
 QPoint GraphOnTextArea(const PanelDesign& design) {

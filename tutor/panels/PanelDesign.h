@@ -4,6 +4,7 @@
 // lesson tool draws the same areas off screen from it.
 
 #include "platform/TwipsBox.h"
+#include "platform/qt/Fonts.h"
 
 namespace tolmera {
 
@@ -36,7 +37,7 @@ inline constexpr PanelDesign ExamplesDesign{
 inline constexpr PanelDesign WorkedDesign{
     "Worked",
     {15, 1350, 9525, 5200},
-    {"WorkedTextPicture", {30, 720, 9105, 4095}, 16.37, 16.36, "MS Sans Serif"},
+    {"WorkedTextPicture", {30, 720, 9105, 4095}, 16.37, 16.36, platform::SansSerifFace},
     GraphPlace::None,
     {0, 0, 0, 0}};
 
@@ -44,7 +45,7 @@ inline constexpr PanelDesign WorkedDesign{
 inline constexpr PanelDesign DetailsDesign{
     "Detailed Help",
     {15, 1350, 9525, 5200},
-    {"DetailsTextPicture", {30, 720, 9105, 4095}, 16.21, 14.32, "MS Sans Serif"},
+    {"DetailsTextPicture", {30, 720, 9105, 4095}, 16.21, 14.32, platform::SansSerifFace},
     GraphPlace::OnWindow,
     {6540, 2400, 2235, 1275}};
 

@@ -5,6 +5,7 @@
 #include "platform/qt/Geometry.h"
 #include "platform/qt/HelpKey.h"
 #include "platform/qt/MousePointer.h"
+#include "platform/qt/Palette.h"
 #include "platform/qt/QtText.h"
 
 #include <QKeyEvent>
@@ -13,9 +14,6 @@
 
 namespace tolmera {
 namespace {
-
-const QColor LightGrey(192, 192, 192);
-const QColor DarkGrey(128, 128, 128);
 
 constexpr platform::TwipsBox ExitBox{180, 180, 1200, 330};
 constexpr platform::TwipsBox ScrollBarBox{9150, 690, 255, 4105};
@@ -54,7 +52,7 @@ PanelWindow::PanelWindow(QWidget* parent, const PanelDesign& design)
     : FormDialog(parent, Frame::Sizable), view_(std::make_unique<PictureBoxView>(*this)) {
     setWindowTitle(design.caption);
     platform::SetHelpContext(this, 1); // the problem window's help topic
-    platform::SetBackColour(this, LightGrey);
+    platform::SetBackColour(this, platform::LightGrey);
     const platform::TwipsBox& window = design.window;
     platform::PlaceWindow(this, window.left, window.top, window.width, window.height, true);
 
@@ -126,7 +124,7 @@ void PanelWindow::paintEvent(QPaintEvent* event) {
     int light = platform::TwipsToPixelsY(RuleBottom);
     if (light == dark)
         ++light;
-    painter.setPen(DarkGrey);
+    painter.setPen(platform::DarkGrey);
     painter.drawLine(0, dark, right, dark);
     painter.setPen(Qt::white);
     painter.drawLine(0, light, right, light);

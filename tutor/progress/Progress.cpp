@@ -2,6 +2,7 @@
 
 #include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/Palette.h"
 #include "platform/qt/QtText.h"
 #include "progress/LessonFigures.h"
 #include "progress/ShareBar.h"
@@ -63,12 +64,12 @@ Progress::Progress(QWidget* parent, const ProgramState& state, ProgressStore& st
       actions_(std::move(actions)) {
     setObjectName("Progress");
     setWindowTitle("My Progress");
-    platform::SetBackColour(this, QColor(192, 192, 192));
+    platform::SetBackColour(this, platform::LightGrey);
 
     tree_ = new QTreeWidget(this);
     tree_->setObjectName("ProgressTree");
     tree_->setAccessibleName("Chapters and lessons");
-    tree_->setFont(platform::FaceFont("MS Sans Serif", 9.75));
+    tree_->setFont(platform::SansSerifFont(9.75));
     tree_->setColumnCount(Columns);
     tree_->setHeaderLabels({"Lesson", "Answered", "Right first try", "Due today", "Done, right"});
     tree_->setItemDelegateForColumn(BarColumn, new ShareBarDelegate(tree_));
@@ -82,7 +83,7 @@ Progress::Progress(QWidget* parent, const ProgramState& state, ProgressStore& st
 
     dueLabel_ = new QLabel(this);
     dueLabel_->setObjectName("DueLabel");
-    dueLabel_->setFont(platform::FaceFont("MS Sans Serif", 9.75));
+    dueLabel_->setFont(platform::SansSerifFont(9.75));
     review_ = platform::MakeButton(this, "CommandReview", "&Review now", 0, 0, 1500, 330);
     QPushButton* close = platform::MakeButton(this, "CommandClose", "&Close", 0, 0, 1200, 330);
     // Enter on a row opens its lesson; no button takes it as a default.

@@ -1,5 +1,7 @@
 #include "progress/ShareBar.h"
 
+#include "platform/qt/Palette.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -8,11 +10,10 @@
 namespace tolmera {
 namespace {
 
-// Colours of the tutor's 16-colour palette.
-const QColor kDarkGrey(128, 128, 128);
-const QColor kTrack(192, 192, 192);
-const QColor kDone(0, 0, 128);
-const QColor kRight(0, 128, 0);
+// The bar's parts, in colours of the palette.
+constexpr QColor kTrack = platform::LightGrey;
+constexpr QColor kDone = platform::DarkBlue;
+constexpr QColor kRight = platform::DarkGreen;
 
 } // namespace
 
@@ -32,7 +33,7 @@ void ShareBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     QRect cell = option.rect.adjusted(4, 3, -4, -3);
     QRect box(device(cell.x()), device(cell.y()), device(cell.width()), device(cell.height()));
     int line = std::max(1, device(1));
-    painter->fillRect(box, kDarkGrey);
+    painter->fillRect(box, platform::DarkGrey);
     painter->fillRect(box.adjusted(line, line, 0, 0), Qt::white);
     QRect inner = box.adjusted(line, line, -line, -line);
     painter->fillRect(inner, kTrack);
