@@ -62,7 +62,7 @@ LockHolder OnAnotherMachine() {
 
 struct DataDirectory {
     DataDirectory() { fs::create_directories(Host()); }
-    fs::path Host() const { return drives.DriveC() / "TOLMERA"; }
+    fs::path Host() const { return drives.Data(); }
     fs::path LockFile() const { return Host() / "TOLMERA2.LCK"; }
     TempDrives drives;
 };

@@ -33,8 +33,8 @@ struct MainWindowFixture {
                    [this] { soundsBeforeLeaving = static_cast<int>(sounds.played.size()); }};
 
     MainWindowFixture() {
-        state.DataDirectory = "C:\\TOLMERA";
-        std::filesystem::create_directories(drives.DriveC() / "TOLMERA");
+        state.DataDirectory = testsupport::DataDirectory;
+        std::filesystem::create_directories(drives.Data());
         TempDrives::WriteFile(drives.Course() / "t2intro.wav", "RIFF");
         TempDrives::WriteFile(drives.Course() / "t2exit.wav", "RIFF");
     }
@@ -46,7 +46,7 @@ struct MainWindowFixture {
         std::string bytes = firstLine + "\r\n";
         for (int i = 0; i < 30; ++i)
             bytes += "\r\n";
-        TempDrives::WriteFile(drives.DriveC() / "TOLMERA" / "RESUMET2.DAT", bytes);
+        TempDrives::WriteFile(drives.Data() / "RESUMET2.DAT", bytes);
     }
     void OpenWindow() {
         window.Open();
@@ -60,7 +60,7 @@ struct MainWindowFixture {
 
 TEST(MainWindow, OpensWithTheChaptersTheSoundSettingAndTheOpeningSound) {
     MainWindowFixture f;
-    TempDrives::WriteFile(f.drives.DriveC() / "TOLMERA" / "T2SOUND.DAT", " 0 \r\n");
+    TempDrives::WriteFile(f.drives.Data() / "T2SOUND.DAT", " 0 \r\n");
     bool recordLoaded = false;
     f.actions.loadUserRecord = [&] { recordLoaded = true; };
     f.OpenWindow();
@@ -195,7 +195,7 @@ TEST(MainWindow, MissingCatalogueBeepsAndLeavesThePanelShut) {
 TEST(MainWindow, SoundMenuChecksAndRewritesTheSetting) {
     MainWindowFixture f;
     f.OpenWindow();
-    auto file = f.drives.DriveC() / "TOLMERA" / "T2SOUND.DAT";
+    auto file = f.drives.Data() / "T2SOUND.DAT";
     f.window.TurnSoundsOffAction()->trigger();
     EXPECT_FALSE(f.state.SoundsOn);
     EXPECT_TRUE(f.window.TurnSoundsOffAction()->isChecked());
@@ -213,9 +213,9 @@ TEST(MainWindow, ExitAndCloseEndThroughExitProgram) {
     MainWindowFixture f;
     f.OpenWindow();
     f.window.TurnSoundsOffAction()->trigger();
-    std::filesystem::remove(f.drives.DriveC() / "TOLMERA" / "T2SOUND.DAT");
+    std::filesystem::remove(f.drives.Data() / "T2SOUND.DAT");
     EXPECT_THROW(f.window.ExitAction()->trigger(), Ended);
-    EXPECT_EQ(TempDrives::ReadFile(f.drives.DriveC() / "TOLMERA" / "T2SOUND.DAT"), " 0 \r\n");
+    EXPECT_EQ(TempDrives::ReadFile(f.drives.Data() / "T2SOUND.DAT"), " 0 \r\n");
     f.window.PlaySoundsAction()->trigger();
     f.sounds.played.clear();
     QCloseEvent close;

@@ -79,7 +79,7 @@ inline std::string PdfText(const std::filesystem::path& pdf) {
 // A lesson of 36 problems with the data directory C:\TOLMERA made in the temporary tree.
 struct PrintCourse {
     PrintCourse() {
-        std::filesystem::create_directories(drives.DriveC() / "TOLMERA");
+        std::filesystem::create_directories(drives.Data());
         Lines lines;
         std::vector<int16_t> starts;
         for (int i = 1; i <= 36; ++i) {
@@ -92,7 +92,7 @@ struct PrintCourse {
             lines.push_back("ANSWER A");
         }
         state = ListingState(lines, starts, std::string(36, 'A'), "AB");
-        state.DataDirectory = "C:\\TOLMERA";
+        state.DataDirectory = testsupport::DataDirectory;
     }
     using Lines = std::vector<std::string>;
     testsupport::TempDrives drives;

@@ -117,7 +117,7 @@ TEST(QtPrinter, WithoutAPrinterTheJobGoesToADatedFileInTheDataDirectory) {
     const std::string intro = "No printer is installed. The listing was saved as ";
     ASSERT_EQ(messages.shown[0].text.rfind(intro, 0), 0u) << messages.shown[0].text;
     fs::path pdf = messages.shown[0].text.substr(intro.size());
-    EXPECT_EQ(pdf.parent_path(), course.drives.DriveC() / "TOLMERA");
+    EXPECT_EQ(pdf.parent_path(), course.drives.Data());
     EXPECT_EQ(pdf.filename().string().size(), std::string("listing-2026-03-07-140509.pdf").size());
     EXPECT_TRUE(HasShape(pdf.filename().string(), "listing-9999-99-99-999999.pdf"));
     std::string text = PdfText(pdf);
@@ -127,12 +127,11 @@ TEST(QtPrinter, WithoutAPrinterTheJobGoesToADatedFileInTheDataDirectory) {
     // A second job in the same second does not overwrite the first.
     QDateTime moment(QDate(2026, 3, 7), QTime(14, 5, 9));
     platform::PrintTarget first = platform::ChoosePrintTarget("C:\\TOLMERA", moment);
-    EXPECT_EQ(first.pdfFile,
-              (course.drives.DriveC() / "TOLMERA" / "listing-2026-03-07-140509.pdf").string());
+    EXPECT_EQ(first.pdfFile, (course.drives.Data() / "listing-2026-03-07-140509.pdf").string());
     EXPECT_TRUE(first.fallbackFile);
     testsupport::TempDrives::WriteFile(first.pdfFile, "%PDF");
     EXPECT_EQ(platform::ChoosePrintTarget("C:\\TOLMERA", moment).pdfFile,
-              (course.drives.DriveC() / "TOLMERA" / "listing-2026-03-07-140509-2.pdf").string());
+              (course.drives.Data() / "listing-2026-03-07-140509-2.pdf").string());
 }
 
 TEST(QtPrinter, TheSettingNamesTheFileWithoutAnInformationBox) {

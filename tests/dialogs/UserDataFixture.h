@@ -12,10 +12,10 @@ namespace dialogsprint {
 
 struct UserDataFixture {
     UserDataFixture() {
-        std::filesystem::create_directories(drives.DriveC() / "TOLMERA");
-        state.DataDirectory = "C:\\TOLMERA";
+        std::filesystem::create_directories(drives.Data());
+        state.DataDirectory = testsupport::DataDirectory;
     }
-    std::filesystem::path File() const { return drives.DriveC() / "TOLMERA" / "TOLMERA2.DAT"; }
+    std::filesystem::path File() const { return drives.Data() / "TOLMERA2.DAT"; }
     testsupport::TempDrives drives;
     testsupport::MessageRecorder messages;
     tolmera::ProgramState state;

@@ -33,7 +33,7 @@ Course::Course() {
     fs::create_directories(Data());
     state.CurrentChapter = 1;
     state.CurrentSection = 1;
-    state.DataDirectory = "C:\\TOLMERA";
+    state.DataDirectory = testsupport::DataDirectory;
 }
 
 std::vector<std::string> Course::DataNames() const {

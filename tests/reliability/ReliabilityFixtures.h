@@ -24,7 +24,7 @@ std::string SmallLesson(int problems);
 
 struct Course {
     Course();
-    std::filesystem::path Data() const { return drives.DriveC() / "TOLMERA"; }
+    std::filesystem::path Data() const { return drives.Data(); }
     std::filesystem::path DataFile(const std::string& name) const { return Data() / name; }
     // The names in the data directory, so that a left-over temporary file shows.
     std::vector<std::string> DataNames() const;

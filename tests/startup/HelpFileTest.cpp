@@ -31,7 +31,7 @@ class PathSetting {
 
 TEST(LocateHelpFile, ProgramDirectoryFirstThenEachPathEntryInTurn) {
     TempDrives drives;
-    TempDrives::WriteFile(drives.DriveC() / "TOLMERA" / "TOLMERA2.HLP", "<html></html>");
+    TempDrives::WriteFile(drives.Data() / "TOLMERA2.HLP", "<html></html>");
     TempDrives::WriteFile(drives.DriveC() / "HELP" / "TOLMERA2.HLP", "<html></html>");
     TempDrives::WriteFile(drives.DriveC() / "MORE" / "tolmera2.hlp", "<html></html>");
     TempDrives::WriteFile(drives.DriveC() / "TOLMERA2.HLP", "<html></html>");

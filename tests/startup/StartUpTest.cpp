@@ -60,7 +60,7 @@ TEST(StartUp, ScreenCheckAtTheVgaBoundary) {
         } else {
             EXPECT_TRUE(messages.shown.empty());
             EXPECT_EQ(state.DataDirectory, "C:\\TOLMERA");
-            EXPECT_TRUE(fs::is_directory(drives.DriveC() / "TOLMERA"));
+            EXPECT_TRUE(fs::is_directory(drives.Data()));
         }
     }
 }
@@ -80,7 +80,7 @@ TEST(StartUp, DataDirectoryFollowsTheWindowsDrive) {
 TEST(StartUp, DataDirectoryThatCannotBeMadeIsReportedAndEmptied) {
     TempDrives drives;
     MessageRecorder messages;
-    TempDrives::WriteFile(drives.DriveC() / "TOLMERA", "a file where the directory should be");
+    TempDrives::WriteFile(drives.Data(), "a file where the directory should be");
     ProgramState state;
     ASSERT_TRUE(RunStartUp(state, {7200, nullptr, nullptr}));
     EXPECT_TRUE(state.DataDirectory.empty());
@@ -129,9 +129,9 @@ TEST(MakeDataDirectory, CasesAndTheOwnDirectoryRestored) {
 TEST(SoundSetting, FileBytesAndReadBack) {
     TempDrives drives;
     ProgramState state;
-    state.DataDirectory = "C:\\TOLMERA";
-    fs::create_directories(drives.DriveC() / "TOLMERA");
-    fs::path file = drives.DriveC() / "TOLMERA" / "T2SOUND.DAT";
+    state.DataDirectory = testsupport::DataDirectory;
+    fs::create_directories(drives.Data());
+    fs::path file = drives.Data() / "T2SOUND.DAT";
     LoadSoundSetting(state);
     EXPECT_TRUE(state.SoundsOn); // no file yet
     state.SoundsOn = false;
@@ -175,9 +175,9 @@ TEST(ExitProgram, ClosingSoundOnlyWhenOnAndTheSettingSaved) {
         TempDrives drives;
         SoundRecorder sounds;
         TempDrives::WriteFile(drives.Course() / "t2exit.wav", "RIFF");
-        fs::create_directories(drives.DriveC() / "TOLMERA");
+        fs::create_directories(drives.Data());
         ProgramState state;
-        state.DataDirectory = "C:\\TOLMERA";
+        state.DataDirectory = testsupport::DataDirectory;
         state.SoundsOn = on;
         struct Ended {};
         EXPECT_THROW(ExitProgram(state, [] { throw Ended{}; }), Ended);
@@ -186,7 +186,6 @@ TEST(ExitProgram, ClosingSoundOnlyWhenOnAndTheSettingSaved) {
             EXPECT_EQ(sounds.played[0].file, "t2exit.wav");
             EXPECT_TRUE(sounds.played[0].waited);
         }
-        EXPECT_EQ(TempDrives::ReadFile(drives.DriveC() / "TOLMERA" / "T2SOUND.DAT"),
-                  on ? "-1 \r\n" : " 0 \r\n");
+        EXPECT_EQ(TempDrives::ReadFile(drives.Data() / "T2SOUND.DAT"), on ? "-1 \r\n" : " 0 \r\n");
     }
 }

@@ -51,14 +51,12 @@ inline std::string LessonWithKeys(const std::string& keys) {
 struct LessonCourse {
     explicit LessonCourse(const std::string& lessonBytes) {
         testsupport::TempDrives::WriteFile(drives.Course() / "CHAPTER1.1T", lessonBytes);
-        std::filesystem::create_directories(drives.DriveC() / "TOLMERA");
+        std::filesystem::create_directories(drives.Data());
         state.CurrentChapter = 1;
         state.CurrentSection = 1;
-        state.DataDirectory = "C:\\TOLMERA";
+        state.DataDirectory = testsupport::DataDirectory;
     }
-    std::filesystem::path DataFile(const std::string& name) const {
-        return drives.DriveC() / "TOLMERA" / name;
-    }
+    std::filesystem::path DataFile(const std::string& name) const { return drives.Data() / name; }
 
     testsupport::TempDrives drives;
     tolmera::ProgramState state;

@@ -6,8 +6,8 @@
 #include "LessonBytes.h"
 #include "Recorders.h"
 #include "TempDrives.h"
-#include "lesson/LessonLoader.h"
 #include "lesson/LessonFiles.h"
+#include "lesson/LessonLoader.h"
 #include "progress/CourseProgress.h"
 #include "progress/ProgressDate.h"
 #include "progress/Spacing.h"
@@ -45,10 +45,10 @@ inline std::string Lesson(const std::string& keys, const std::string& text = "Pr
 struct StudentCourse {
     StudentCourse() {
         std::filesystem::create_directories(Data());
-        state.DataDirectory = "C:\\TOLMERA";
+        state.DataDirectory = testsupport::DataDirectory;
     }
 
-    std::filesystem::path Data() const { return drives.DriveC() / "TOLMERA"; }
+    std::filesystem::path Data() const { return drives.Data(); }
 
     void WriteLesson(int chapter, int section, const std::string& bytes) const {
         testsupport::TempDrives::WriteFile(

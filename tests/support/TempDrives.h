@@ -8,6 +8,9 @@
 
 namespace testsupport {
 
+// The student's data directory, as the tests set it in the program's state.
+inline constexpr const char* DataDirectory = "C:\\TOLMERA";
+
 class TempDrives {
   public:
     TempDrives();
@@ -18,6 +21,8 @@ class TempDrives {
     const std::filesystem::path& Root() const { return root_; }
     std::filesystem::path DriveC() const { return root_ / "c"; }
     std::filesystem::path Course() const { return root_ / "c" / "COURSE"; }
+    // Where the student's data directory DataDirectory lies (made by the test that needs it).
+    std::filesystem::path Data() const { return DriveC() / "TOLMERA"; }
 
     // Maps another drive letter to a new directory <tmp>/<letter> and returns it.
     std::filesystem::path MapDrive(char letter);
