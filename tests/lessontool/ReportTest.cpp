@@ -18,7 +18,7 @@
 
 namespace fs = std::filesystem;
 using progresstest::Day;
-using progresstest::Lesson;
+using testsupport::SmallLesson;
 using testsupport::TempDrives;
 
 namespace {
@@ -59,9 +59,9 @@ struct Classroom {
         // The course: two lessons in chapter 1, one in chapter 2.
         Write(course / "CHAPTER.1", "Common Nouns\r\nPlural Nouns\r\n");
         Write(course / "CHAPTER.2", "Pronouns\r\n");
-        Write(course / "CHAPTER1.1T", Lesson("ABCD"));
-        Write(course / "CHAPTER1.2T", Lesson("AB"));
-        Write(course / "CHAPTER2.1T", Lesson("CCC"));
+        Write(course / "CHAPTER1.1T", SmallLesson("ABCD"));
+        Write(course / "CHAPTER1.2T", SmallLesson("AB"));
+        Write(course / "CHAPTER2.1T", SmallLesson("CCC"));
         fs::current_path(course);
         platform::DosNamespace::Instance().Reset();
 

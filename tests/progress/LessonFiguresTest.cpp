@@ -10,16 +10,16 @@
 
 using namespace tolmera;
 using progresstest::Day;
-using progresstest::Lesson;
 using progresstest::StudentCourse;
+using testsupport::SmallLesson;
 
 namespace {
 
 struct SmallCourse : StudentCourse {
     SmallCourse() {
         WriteCatalogue(1, {"First lesson", "Second lesson"});
-        WriteLesson(1, 1, Lesson("ABCDA"));
-        WriteLesson(1, 2, Lesson("BB"));
+        WriteLesson(1, 1, SmallLesson("ABCDA"));
+        WriteLesson(1, 2, SmallLesson("BB"));
         WriteCatalogue(2, {"Missing lesson"}); // no lesson file
     }
 
@@ -97,10 +97,10 @@ TEST(LessonFigures, AnEditedLessonDropsItsStaleEntriesFromTheReview) {
 
     // Problem 3 reworded, and the second lesson loses a problem at its front: its old
     // problem 1 is gone and the new problem 1 is another text.
-    std::string edited = Lesson("ABCDA");
+    std::string edited = SmallLesson("ABCDA");
     edited.replace(edited.find("Problem 3"), 9, "Question 3");
     course.WriteLesson(1, 1, edited);
-    course.WriteLesson(1, 2, Lesson("B", "Other"));
+    course.WriteLesson(1, 2, SmallLesson("B", "Other"));
     due = DueForReview(course.book, ReadCourseOutline(), Day(0));
     EXPECT_EQ(due, (std::vector<ProblemPlace>{{1, 1, 1}, {1, 1, 2}, {1, 1, 4}, {1, 1, 5}}));
     EXPECT_EQ(course.book.count({1, 1, 3}), 0u);

@@ -15,21 +15,9 @@ using tolmera::ProgramState;
 
 namespace reliability {
 
-std::string SmallLesson(int problems) {
-    std::vector<std::string> lines{"SECTION 1: Test lesson", "INSTRUCTIONS Choose.",
-                                   "EXAMPLE  An example", "DETAIL  A detail"};
-    for (int k = 1; k <= problems; ++k) {
-        std::string n = std::to_string(k);
-        lines.push_back(PROBLEM + " " + n + ". Problem " + n);
-        lines.push_back("A) one   B) two   C) three   D) four");
-        lines.push_back("WORKED  Solution " + n);
-        lines.push_back(ANSWER + " " + std::string(1, static_cast<char>('A' + (k - 1) % 4)));
-    }
-    return LessonBytes(lines);
-}
-
 Course::Course() {
-    testsupport::TempDrives::WriteFile(drives.Course() / "CHAPTER1.1T", SmallLesson(5));
+    testsupport::TempDrives::WriteFile(drives.Course() / "CHAPTER1.1T",
+                                       testsupport::SmallLesson("ABCDA"));
     fs::create_directories(Data());
     state.CurrentChapter = 1;
     state.CurrentSection = 1;

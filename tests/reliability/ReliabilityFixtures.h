@@ -19,9 +19,6 @@ using testsupport::ANSWER;
 using testsupport::LessonBytes;
 using testsupport::PROBLEM;
 
-// A lesson of `problems` text problems, keys cycling A to D.
-std::string SmallLesson(int problems);
-
 struct Course {
     Course();
     std::filesystem::path Data() const { return drives.Data(); }

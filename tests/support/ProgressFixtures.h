@@ -19,27 +19,12 @@
 
 namespace progresstest {
 
-using testsupport::ANSWER;
-using testsupport::PROBLEM;
+using testsupport::SmallLesson;
 
 inline const tolmera::Date Day0 = tolmera::Date(std::chrono::year(2026) / 3 / 10);
 
 inline tolmera::Date Day(int offset) {
     return Day0 + std::chrono::days(offset);
-}
-
-// A lesson whose problem k has the key keys[k - 1]; text names the wording of every problem.
-inline std::string Lesson(const std::string& keys, const std::string& text = "Problem") {
-    std::vector<std::string> lines{"SECTION 1: A lesson", "INSTRUCTIONS Choose.",
-                                   "EXAMPLE  An example", "DETAIL  A detail"};
-    for (size_t k = 1; k <= keys.size(); ++k) {
-        std::string n = std::to_string(k);
-        lines.push_back(PROBLEM + " " + n + ". " + text + " " + n);
-        lines.push_back("A) one   B) two   C) three   D) four");
-        lines.push_back("WORKED  Solution " + n);
-        lines.push_back(ANSWER + " " + keys.substr(k - 1, 1));
-    }
-    return testsupport::LessonBytes(lines);
 }
 
 struct StudentCourse {
@@ -79,10 +64,10 @@ struct StudentCourse {
     // (CCC); the other chapters have no catalogue.
     void WriteTwoChapters() const {
         WriteCatalogue(1, {"Common Nouns", "Plural Nouns"});
-        WriteLesson(1, 1, Lesson("ABCD"));
-        WriteLesson(1, 2, Lesson("AB"));
+        WriteLesson(1, 1, SmallLesson("ABCD"));
+        WriteLesson(1, 2, SmallLesson("AB"));
         WriteCatalogue(2, {"Pronouns"});
-        WriteLesson(2, 1, Lesson("CCC"));
+        WriteLesson(2, 1, SmallLesson("CCC"));
     }
 
     // The first answer to a problem in a sitting of its lesson, as the lesson stands now.
