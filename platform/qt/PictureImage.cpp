@@ -169,11 +169,6 @@ double PictureImage::TextWidth(const std::string& text) const {
     return metrics.horizontalAdvance(FromAnsi(text)) * TwipsPerPixelX() / unitWidth_;
 }
 
-double PictureImage::TextHeight() const {
-    QFontMetricsF metrics(font_, &image_);
-    return metrics.height() * TwipsPerPixelY() / unitHeight_;
-}
-
 void PictureImage::Print(const std::string& text, bool endLine) {
     EnsureImage();
     QPointF at = ToPixels(currentX_, currentY_);

@@ -52,9 +52,8 @@ class PictureImage : public Picture, public TextSurface {
     double CurrentY() const override { return currentY_; }
     void Print(const std::string& text, bool endLine) override;
 
-    // Width and height of text in the current font, in this area's units.
+    // Width of text in the current font, in this area's units.
     double TextWidth(const std::string& text) const;
-    double TextHeight() const;
 
     // A point in this area's units, in pixels from the area's top-left corner.
     QPointF ToPixels(double x, double y) const;

@@ -160,7 +160,7 @@ void Tolmera::resizeEvent(QResizeEvent* event) {
     image1_->lower();
 }
 
-bool Tolmera::LoadSections() {
+bool Tolmera::ShowSections() {
     state_.CurrentChapter = static_cast<int16_t>(chaptersList_->currentRow() + 1);
     bool ok = false;
     LoadChapterSections(state_, state_.CurrentChapter, ok, state_.SectionCount);
@@ -190,10 +190,6 @@ bool Tolmera::LoadSections() {
         sectionsList_->setFocus();
     platform::ShowArrow();
     return true;
-}
-
-void Tolmera::ShowSections() {
-    LoadSections();
 }
 
 void Tolmera::OpenSelectedSection(QWidget* over) {
@@ -231,7 +227,7 @@ bool Tolmera::OpenLessonAt(int chapter, int section, QWidget* over) {
     if (chapter < 1 || chapter > ChapterCount)
         return false;
     chaptersList_->setCurrentRow(chapter - 1);
-    if (!LoadSections() || section < 1 || section > state_.SectionCount - 2)
+    if (!ShowSections() || section < 1 || section > state_.SectionCount - 2)
         return false;
     sectionsList_->setCurrentRow(section);
     OpenSelectedSection(over);

@@ -28,7 +28,9 @@ class Tolmera : public QMainWindow {
     // The window's opening: chapters, show, sound setting and opening sound, user record.
     void Open();
 
-    void ShowSections();
+    // Opens the section panel of the chapter selected in the chapter list; false when its
+    // catalogue could not be read.
+    bool ShowSections();
     // Opens the entry selected in the section list; a lesson opens over the given window, by
     // default this one.
     void OpenSelectedSection(QWidget* over = nullptr);
@@ -55,7 +57,6 @@ class Tolmera : public QMainWindow {
 
   private:
     void BuildMenus();
-    bool LoadSections();
     void SetSounds(bool on);
     void KeepChoosingAnEntry();
     [[noreturn]] void Exit();

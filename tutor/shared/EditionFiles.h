@@ -1,11 +1,9 @@
 #pragma once
-// The build constants that choose which writable files the build uses: the second edition
-// puts them in DataDirectory under their second-edition names. They are tested in this order,
-// so the second decides when both are true.
+// The build constant that puts the writable files in DataDirectory, which start-up makes.
+// Their names are the second-edition names (LESST2, RESUMET2, T2SOUND, ...) throughout.
 
 namespace tolmera {
 
-inline constexpr bool FirstEditionFiles = false;
 inline constexpr bool SecondEditionFiles = true;
 
 } // namespace tolmera

@@ -3,16 +3,12 @@
 #include "platform/RuntimeError.h"
 #include "platform/SafeWriter.h"
 #include "platform/SequentialReader.h"
-#include "shared/EditionFiles.h"
+#include "shared/DataFilePath.h"
 
 namespace tolmera {
 
 std::string SoundSettingPath(const ProgramState& state) {
-    if constexpr (!FirstEditionFiles && !SecondEditionFiles)
-        return "SOUND.DAT";
-    if (state.DataDirectory.empty())
-        return {};
-    return state.DataDirectory + (SecondEditionFiles ? "\\T2SOUND.DAT" : "\\TSOUND.DAT");
+    return DataFilePath(state.DataDirectory, "T2SOUND.DAT");
 }
 
 void LoadSoundSetting(ProgramState& state) {
