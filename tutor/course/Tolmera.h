@@ -17,6 +17,7 @@ class QListWidget;
 
 namespace tolmera {
 
+// The main window, named after the program.
 class Tolmera : public QMainWindow {
     Q_OBJECT
   public:

@@ -7,6 +7,7 @@
 
 namespace tolmera {
 
+// The lesson prompt window, which asks whether to resume or to save the lesson.
 class Lesson : public platform::FormDialog {
     Q_OBJECT
   public:

@@ -1,6 +1,8 @@
 #include "lesson/Problems.h"
 
 #include "lesson/Answers.h"
+#include "lesson/BackgroundPanel.h"
+#include "lesson/Frame3D.h"
 #include "lesson/LessonTools.h"
 #include "lesson/ProblemChoices.h"
 #include "lesson/ProblemText.h"
@@ -20,10 +22,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <algorithm>
-#include <functional>
 
 namespace tolmera {
 namespace {
@@ -36,55 +36,6 @@ constexpr int kCellRows = 2;
 // at 4755.
 constexpr double kClientHeightTwips = 4755;
 constexpr double kClientWidthTwips = 9375;
-
-// The panel behind the answer and move buttons, with its white line.
-class BackgroundPanel : public QWidget {
-  public:
-    BackgroundPanel(QWidget* parent, std::function<void()> pressed)
-        : QWidget(parent), pressed_(std::move(pressed)) {}
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(Qt::white);
-        int y = platform::TwipsToPixelsY(3495);
-        painter.drawLine(platform::TwipsToPixelsX(60), y, platform::TwipsToPixelsX(9240), y);
-    }
-    void mousePressEvent(QMouseEvent*) override { pressed_(); }
-
-  private:
-    std::function<void()> pressed_;
-};
-
-// A 3-D frame: an etched border with its caption standing on the top edge, over the window's
-// back colour.
-class Frame3D : public QWidget {
-  public:
-    Frame3D(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
-        setFont(platform::SansSerifFont(8.25));
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        QFontMetrics metrics(font());
-        int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
-        QRect box(0, top, width() - 2, height() - top - 2);
-        painter.setPen(platform::DarkGrey);
-        painter.drawRect(box);
-        painter.setPen(Qt::white);
-        painter.drawRect(box.translated(1, 1));
-        if (caption_.isEmpty())
-            return;
-        QRect text(8, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
-        painter.fillRect(text, platform::PaleGrey);
-        painter.setPen(Qt::black);
-        painter.drawText(text, Qt::AlignCenter, caption_);
-    }
-
-  private:
-    QString caption_;
-};
 
 // The answer and move buttons stand in one row on the panel.
 QPushButton* AddButton(QWidget* parent, const char* name, const char* text, double left) {
@@ -211,6 +162,8 @@ void Problems::BuildControls() {
     connect(previousProblem_, &QPushButton::clicked, this, [this] { GoToPreviousProblem(); });
     connect(nextProblem_, &QPushButton::clicked, this, [this] { GoToNextProblem(); });
 
+    // Tab walks the answers A to D, then Previous and Next, whatever else takes the focus;
+    // each of the six, while it has the focus, takes the window's keys (A to D, PgUp, PgDn).
     QWidget* order[] = {answerKey_[0], answerKey_[1],    answerKey_[2],
                         answerKey_[3], previousProblem_, nextProblem_};
     for (int i = 0; i < 6; ++i) {

@@ -24,6 +24,7 @@ class PictureBox;
 
 namespace tolmera {
 
+// The problem window, where the problems of a lesson are worked one at a time.
 class Problems : public platform::FormDialog {
     Q_OBJECT
   public:
