@@ -1,6 +1,6 @@
 #include "PrintFixtures.h"
 #include "Recorders.h"
-#include "dialogs/PrintIt.h"
+#include "dialogs/PrintListing.h"
 #include "platform/qt/Printer.h"
 
 #include <QPrinterInfo>

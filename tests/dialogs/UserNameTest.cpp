@@ -4,7 +4,7 @@
 #include "PrintFixtures.h"
 #include "UserDataFixture.h"
 #include "dialogs/DialogActions.h"
-#include "dialogs/PrintIt.h"
+#include "dialogs/PrintListing.h"
 #include "platform/FileFaults.h"
 #include "platform/RuntimeError.h"
 

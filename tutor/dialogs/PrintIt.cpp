@@ -1,15 +1,12 @@
 #include "dialogs/PrintIt.h"
 
-#include "dialogs/ProblemListing.h"
-#include "platform/Ansi.h"
-#include "platform/Messages.h"
+#include "dialogs/PrintListing.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/HelpKey.h"
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/Palette.h"
-#include "platform/qt/Printer.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -83,23 +80,6 @@ void PrintIt::keyPressEvent(QKeyEvent* event) {
     } else {
         FormDialog::keyPressEvent(event);
     }
-}
-
-void PrintListing(const ProgramState& state, bool thisProblemOnly) {
-    platform::ShowHourglass();
-    platform::QtPrinter printer(platform::ChoosePrintTarget(state.DataDirectory));
-    try {
-        PrintProblemListing(state, thisProblemOnly, printer);
-    } catch (const platform::RuntimeError& failure) {
-        platform::ShowArrow();
-        platform::ReportFailure(failure.what(), "Print Error");
-        return;
-    }
-    platform::ShowArrow();
-    if (printer.Target().fallbackFile)
-        platform::MsgBox("No printer is installed. The listing was saved as " +
-                             platform::Utf8ToAnsi(printer.Target().pdfFile),
-                         platform::MB_ICONINFORMATION, "Print Problem(s)");
 }
 
 } // namespace tolmera

@@ -24,8 +24,4 @@ class PrintIt : public platform::FormDialog {
     QRadioButton* thisProblem_;
 };
 
-// Prints the listing on the default printer (or its PDF stand-in) and tells the student of a
-// failure, or of the file that stands in for the printer.
-void PrintListing(const ProgramState& state, bool thisProblemOnly);
-
 } // namespace tolmera
