@@ -94,7 +94,7 @@ answer_active b
 
 # F1 in a panel opens help in front of the panel; Escape then closes the panel.
 xdotool key alt+e
-panel=$(wait_window '^Examples$')
+panel=$(wait_window '^Examples$') || fail "no Examples panel"
 wait_active "$panel"
 xdotool key F1
 help_in_front_of "$panel"
@@ -144,21 +144,24 @@ f3_then_escape() { # WINDOW, NAME
 }
 activate "$main"
 xdotool key alt+h b
-f3_then_escape "$(wait_window '^About Tolmera 2$')" "about box"
+about=$(wait_window '^About Tolmera 2$') || fail "no about box"
+f3_then_escape "$about" "about box"
 
 # "Answer" in the application problem, twice: the second leaves one solution window.
-solution_windows() { xdotool search --onlyvisible --name '^Application Problem Solution$' | wc -l; }
+solution_windows() { windows_named '^Application Problem Solution$' | wc -l; }
 answer_problem_video() {
-    activate "$main"
+    local problem
+    activate "$main" || fail "the main window is not active"
     xdotool key Escape Return End Return # the application problem, the chapter's last entry
-    wait_active "$(wait_window '^Application Problem$')"
+    problem=$(wait_window '^Application Problem$') || fail "the application problem did not open"
+    wait_active "$problem" || fail "the application problem does not have the keyboard"
     xdotool key Tab space # from Exit to Answer
 }
 answer_problem_video
-first=$(wait_window '^Application Problem Solution$')
+first=$(wait_window '^Application Problem Solution$') || fail "Answer opened no solution window"
 answer_problem_video
 wait_gone "$first" || fail "the first solution window stays"
-second=$(wait_window '^Application Problem Solution$')
+second=$(wait_window '^Application Problem Solution$') || fail "no second solution window"
 [ "$(solution_windows)" -eq 1 ] || fail "$(solution_windows) solution windows"
 f3_then_escape "$second" "solution video window"
 

@@ -4,7 +4,7 @@
 # Usage: launcher_display.sh <built launcher binary>; exit 77 (skipped) without Xvfb tools.
 set -u
 built=$1
-command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || exit 77
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/launcher-display-XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/c" "$tmp/d/CD"
@@ -15,7 +15,7 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY TOLMERA_WINDIR
 printf 'leak:libdbus-1.so\n' >"$tmp/lsan.supp"
 export LSAN_OPTIONS="suppressions=$tmp/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+"$(cd "$(dirname "$0")" && pwd)/xvfb-session" sh -c '
     "$LAUNCHER" 2>/dev/null &
     pid=$!
     window=$(timeout 60 xdotool search --sync --name "^Error\$" | head -1)

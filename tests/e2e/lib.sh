@@ -10,20 +10,30 @@ E2E_TIMEOUT=${E2E_TIMEOUT:-60}
 under_xvfb() {
     if [ -z "${E2E_UNDER_XVFB:-}" ]; then
         export E2E_UNDER_XVFB=1
-        # -noreset: a wait that looks at the server before the program has connected would
-        # otherwise, as the last client leaving, reset the server under the connecting one.
-        exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$@"
+        exec "$(dirname "${BASH_SOURCE[0]}")/xvfb-session" bash "$@"
     fi
 }
 
 e2e_setup() {
     E2E_TMP=$(mktemp -d)
-    trap 'rm -rf "$E2E_TMP"' EXIT
+    trap e2e_end EXIT
     export XDG_DATA_HOME="$E2E_TMP/data"
     export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
     unset TOLMERA_DRIVE_C TOLMERA_WINDIR TOLMERA_WINVER
     DATA_DIR="$XDG_DATA_HOME/tolmera2/drive_c/TOLMERA"
+}
+
+# e2e_end: run as the script ends, passed or failed. A program it started and did not see end
+# is killed: a tutor left stuck by a failed step would hold the test's output open and keep
+# ctest waiting to its timeout.
+e2e_end() {
+    local left
+    left=$(jobs -p)
+    # Disowned first, so that the shell reports no "Killed" for them.
+    disown -a
+    [ -z "$left" ] || kill -KILL $left 2>/dev/null || true
+    rm -rf "$E2E_TMP"
 }
 
 # wait_for COMMAND ARGS...: runs the command until it succeeds; fails after E2E_TIMEOUT seconds.
@@ -46,9 +56,21 @@ wait_output() {
     printf '%s\n' "$out"
 }
 
+# windows_named NAME: prints the ids of the visible windows whose name matches NAME. xdotool
+# dies of BadWindow when a window it lists is destroyed meanwhile; the list is then taken again.
+windows_named() {
+    local deadline=$((SECONDS + E2E_TIMEOUT)) errors
+    # Standard output goes out as it is; standard error is kept to tell a window destroyed
+    # while listed from no window matching (xdotool ends with status 1 for both).
+    until { errors=$(xdotool search --onlyvisible --name "$1" 2>&1 >&3 3>&-); } 3>&1; do
+        [[ "$errors" == *BadWindow* ]] || return 0
+        [ "$SECONDS" -lt "$deadline" ] || { echo "windows named $1 cannot be listed" >&2; return 1; }
+    done
+}
+
 # window_named NAME: prints the id of the first visible window whose name matches NAME.
 window_named() {
-    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1
+    windows_named "$1" | head -1
 }
 
 # wait_window NAME: waits for a visible window whose name matches NAME and prints its id.

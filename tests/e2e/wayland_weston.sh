@@ -19,7 +19,7 @@ mkdir -p "$weston_runtime" && chmod 700 "$weston_runtime"
 XDG_RUNTIME_DIR="$weston_runtime" weston --backend=headless-backend.so --use-pixman --debug \
     --socket=tolmera-weston --width=1260 --height=980 --idle-time=0 >"$E2E_TMP/weston.log" 2>&1 &
 compositor=$!
-trap 'kill $compositor 2>/dev/null; rm -rf "$E2E_TMP"' EXIT
+trap 'kill $compositor 2>/dev/null; e2e_end' EXIT
 export WAYLAND_DISPLAY="$weston_runtime/tolmera-weston"
 wait_for test -S "$WAYLAND_DISPLAY" || { echo "weston did not start:"; cat "$E2E_TMP/weston.log"; exit 1; }
 

@@ -15,8 +15,12 @@ namespace lessontool {
 namespace {
 
 std::string Shown(unsigned char byte) {
-    return "\"" + platform::AnsiToUtf8(std::string(1, static_cast<char>(byte))) + "\" (byte " +
-           std::to_string(byte) + ")";
+    // Appended piece by piece: GCC 12 at -O2 warns (-Wrestrict) about a literal put in front
+    // of a temporary string.
+    std::string shown = "\"";
+    shown += platform::AnsiToUtf8(std::string(1, static_cast<char>(byte)));
+    shown += "\" (byte " + std::to_string(byte) + ")";
+    return shown;
 }
 
 bool IsPlainNumber(const std::string& text) {
