@@ -33,6 +33,10 @@ clean:
 	rm -rf $(BUILD)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer (CMakePresets.json).
+# Allocation stacks are taken with the slow unwinder, so that the suppressions find the system
+# libraries' frames. Mesa draws with softpipe and no LLVM there: code that llvmpipe compiles
+# registers its unwind tables, and the slow unwinder, called from malloc inside libgcc's unwinder
+# that holds their lock, then waits on that lock forever (the program's main thread hangs).
 sanitize: setup
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
