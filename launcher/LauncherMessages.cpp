@@ -1,9 +1,6 @@
 #include "launcher/LauncherMessages.h"
 
-#include "platform/Ansi.h"
-
 #include <QApplication>
-#include <cstdio>
 
 namespace launcher {
 
@@ -28,13 +25,5 @@ void QtLauncherMessages::Beep(int type) {
     EnsureApplication();
     boxes_.Beep(type);
 }
-
-int StandardErrorMessages::Show(const std::string& text, const std::string&, int) {
-    std::fprintf(stderr, "%s\n", platform::AnsiToUtf8(text).c_str());
-    std::fflush(stderr);
-    return platform::IDOK;
-}
-
-void StandardErrorMessages::Beep(int) {}
 
 } // namespace launcher

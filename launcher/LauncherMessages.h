@@ -32,11 +32,4 @@ class QtLauncherMessages : public platform::MessageService {
     platform::QtMessages boxes_;
 };
 
-// Without a display: each box's text on a line of standard error; beeps are not heard.
-class StandardErrorMessages : public platform::MessageService {
-  public:
-    int Show(const std::string& text, const std::string& title, int style) override;
-    void Beep(int type) override;
-};
-
 } // namespace launcher

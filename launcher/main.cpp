@@ -6,7 +6,8 @@
 
 int main(int, char** argv) {
     launcher::QtLauncherMessages qtMessages(argv[0]);
-    launcher::StandardErrorMessages standardError;
+    // Without a display the launcher writes each text alone, without its title.
+    platform::StandardErrorMessages standardError(platform::StandardErrorMessages::Title::LeftOut);
     platform::SetMessageService(launcher::HasDisplay()
                                     ? static_cast<platform::MessageService*>(&qtMessages)
                                     : &standardError);

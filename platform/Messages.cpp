@@ -7,19 +7,19 @@
 namespace platform {
 namespace {
 
-class StandardErrorMessages : public MessageService {
-  public:
-    int Show(const std::string& text, const std::string& title, int) override {
-        std::fprintf(stderr, "%s: %s\n", AnsiToUtf8(title).c_str(), AnsiToUtf8(text).c_str());
-        return IDOK;
-    }
-    void Beep(int) override {}
-};
-
 StandardErrorMessages gFallback;
 MessageService* gService = nullptr;
 
 } // namespace
+
+int StandardErrorMessages::Show(const std::string& text, const std::string& title, int) {
+    if (title_ == Title::Shown)
+        std::fprintf(stderr, "%s: %s\n", AnsiToUtf8(title).c_str(), AnsiToUtf8(text).c_str());
+    else
+        std::fprintf(stderr, "%s\n", AnsiToUtf8(text).c_str());
+    std::fflush(stderr);
+    return IDOK;
+}
 
 void SetMessageService(MessageService* service) {
     gService = service;

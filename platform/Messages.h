@@ -44,7 +44,21 @@ class MessageCapture : public MessageService {
     MessageService* previous_;
 };
 
-// Installs the service (nullptr restores the fallback, which writes to standard error).
+// Without a display: each box on a line of standard error, its title before its text ("Print
+// Error: ...") or its text alone; beeps are not heard.
+class StandardErrorMessages : public MessageService {
+  public:
+    enum class Title { Shown, LeftOut };
+    explicit StandardErrorMessages(Title title = Title::Shown) : title_(title) {}
+    int Show(const std::string& text, const std::string& title, int style) override;
+    void Beep(int) override {}
+
+  private:
+    Title title_;
+};
+
+// Installs the service (nullptr restores the fallback, which writes to standard error with
+// each box's title).
 void SetMessageService(MessageService* service);
 MessageService* CurrentMessageService();
 
