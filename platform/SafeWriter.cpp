@@ -35,16 +35,14 @@ SafeWriter& SafeWriter::Line(const std::string& text) {
     return *this;
 }
 
-void SafeWriter::Commit() const {
-    ResolvedPath resolved = DosNamespace::Instance().Resolve(dosPath_);
-    if (resolved.error)
-        throw RuntimeError(resolved.error);
+void ReplaceFileSafely(const std::filesystem::path& host, const std::string& bytes) {
     struct stat st {};
-    if (stat(resolved.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    if (stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         throw RuntimeError(ErrPathFileAccess);
 
-    std::string temp =
-        resolved.host.parent_path() / ("." + resolved.host.filename().string() + ".XXXXXX");
+    // A bare name is written in the working directory, which is then the one synced.
+    const std::filesystem::path directory = host.has_parent_path() ? host.parent_path() : ".";
+    std::string temp = directory / ("." + host.filename().string() + ".XXXXXX");
     int fd = -1;
     try {
         std::string pattern = temp;
@@ -59,8 +57,8 @@ void SafeWriter::Commit() const {
         fchmod(fd, 0644);
         Run(FileOperation::Write, [&] {
             size_t done = 0;
-            while (done < bytes_.size()) {
-                ssize_t n = write(fd, bytes_.data() + done, bytes_.size() - done);
+            while (done < bytes.size()) {
+                ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
                 if (n < 0 && errno == EINTR)
                     continue;
                 if (n < 0)
@@ -75,11 +73,10 @@ void SafeWriter::Commit() const {
             fd = -1;
             return closed == 0;
         });
-        Run(FileOperation::Rename,
-            [&] { return rename(temp.c_str(), resolved.host.c_str()) == 0; });
+        Run(FileOperation::Rename, [&] { return rename(temp.c_str(), host.c_str()) == 0; });
         temp.clear();
         // The rename itself reaches the disk once the directory is synced.
-        int dir = open(resolved.host.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int dir = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir >= 0) {
             fsync(dir);
             close(dir);
@@ -91,6 +88,13 @@ void SafeWriter::Commit() const {
             unlink(temp.c_str());
         throw;
     }
+}
+
+void SafeWriter::Commit() const {
+    ResolvedPath resolved = DosNamespace::Instance().Resolve(dosPath_);
+    if (resolved.error)
+        throw RuntimeError(resolved.error);
+    ReplaceFileSafely(resolved.host, bytes_);
 }
 
 } // namespace platform

@@ -3,9 +3,14 @@
 // same directory, which is synced and then renamed over the old file. A failure at any step
 // throws RuntimeError and leaves the old file whole.
 
+#include <filesystem>
 #include <string>
 
 namespace platform {
+
+// Replaces the host file with the bytes by way of a temporary file beside it, synced and then
+// renamed over it; throws RuntimeError at the first step that fails, the old file left whole.
+void ReplaceFileSafely(const std::filesystem::path& host, const std::string& bytes);
 
 class SafeWriter {
   public:

@@ -1,11 +1,16 @@
 // pack and unpack: the lesson file's bytes, and the round trip between the two forms.
+#include "CourseFiles.h"
 #include "LessonSource.h"
 #include "TempDrives.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+namespace fs = std::filesystem;
 using lessontool::Pack;
 using lessontool::Unpack;
 
@@ -89,6 +94,29 @@ TEST(PackUnpack, IsTheIdentityOnSources) {
         EXPECT_EQ(Unpack(packed.bytes), source);
         EXPECT_EQ(Pack(Unpack(packed.bytes)).bytes, packed.bytes);
     }
+}
+
+// The tool's output replaces the old file whole, bare names in the working directory
+// included, and a write that cannot be done leaves the old file and nothing beside it.
+TEST(PackUnpack, OutputReplacesTheOldFileWholeOrNotAtAll) {
+    testsupport::TempDrives drives;
+    const fs::path dir = drives.Root() / "out";
+    testsupport::TempDrives::WriteFile(dir / "LESS1.1", "old");
+    ASSERT_TRUE(lessontool::WriteFileBytes(dir / "LESS1.1", "1\r\nnew\r\n"));
+    EXPECT_EQ(testsupport::TempDrives::ReadFile(dir / "LESS1.1"), "1\r\nnew\r\n");
+
+    fs::current_path(dir);
+    ASSERT_TRUE(lessontool::WriteFileBytes("LESS1.2", "x"));
+    EXPECT_EQ(testsupport::TempDrives::ReadFile(dir / "LESS1.2"), "x");
+
+    fs::create_directory(dir / "LESS1.3");
+    EXPECT_FALSE(lessontool::WriteFileBytes(dir / "LESS1.3", "x"));
+    EXPECT_FALSE(lessontool::WriteFileBytes(dir / "missing" / "LESS1.4", "x"));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"LESS1.1", "LESS1.2", "LESS1.3"}));
 }
 
 } // namespace

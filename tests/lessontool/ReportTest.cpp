@@ -204,7 +204,8 @@ TEST(Report, PdfHasTheSummaryAndAPagePerStudent) {
     EXPECT_NE(perPage[2].find("3 of 4"), std::string::npos);
     EXPECT_NE(perPage[3].find("unreadable: LESST21.2: Input past end of file"), std::string::npos)
         << perPage[3];
-    EXPECT_FALSE(fs::exists(room.root / "class.pdf.part"));
+    for (const auto& entry : fs::directory_iterator(room.root)) // no temporary file is left
+        EXPECT_EQ(entry.path().filename().string().find(".class.pdf"), std::string::npos);
 }
 
 TEST(Report, BadUsageExitsTwoAndSaysWhy) {

@@ -4,6 +4,8 @@
 #include "course/SectionCatalogue.h"
 #include "lesson/LessonLoader.h"
 #include "platform/Ansi.h"
+#include "platform/RuntimeError.h"
+#include "platform/SafeWriter.h"
 
 #include <fstream>
 #include <sstream>
@@ -19,6 +21,15 @@ std::optional<std::string> ReadFileBytes(const fs::path& path) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+bool WriteFileBytes(const fs::path& path, const std::string& bytes) {
+    try {
+        platform::ReplaceFileSafely(path, bytes);
+    } catch (const platform::RuntimeError&) {
+        return false;
+    }
+    return true;
 }
 
 std::optional<fs::path> FindIgnoringCase(const fs::path& dir, const std::string& name) {

@@ -12,6 +12,10 @@ namespace lessontool {
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
+// Writes the file whole, replacing it safely as the tutor replaces its own files; false when
+// any step fails, the old file then left as it was.
+bool WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
+
 // The entry of dir named name, ignoring case as the tutor's file names do.
 std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::path& dir,
                                                       const std::string& name);

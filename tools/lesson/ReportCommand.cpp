@@ -1,6 +1,7 @@
 #include "ReportCommand.h"
 
 #include "ClassReport.h"
+#include "CourseFiles.h"
 #include "ReportCsv.h"
 #include "ReportPdf.h"
 #include "StudentFiles.h"
@@ -8,9 +9,7 @@
 #include "progress/CourseProgress.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -87,20 +86,6 @@ tolmera::CourseOutline ReadOutlineOf(const fs::path& course) {
     return outline;
 }
 
-bool WriteFileSafely(const fs::path& path, const std::string& bytes) {
-    fs::path temp = path;
-    temp += ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!(out << bytes) || !out.flush()) {
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    return std::rename(temp.c_str(), path.c_str()) == 0;
-}
-
 int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::optional<ReportOptions> options = ParseOptions(args, err);
     if (!options) {
@@ -163,7 +148,7 @@ int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream
         WriteReportCsv(report, csv);
         if (!options->output) {
             out << csv.str();
-        } else if (!WriteFileSafely(*options->output, csv.str())) {
+        } else if (!WriteFileBytes(*options->output, csv.str())) {
             err << options->output->string() << ": cannot be written\n";
             return ReportUnreadable;
         }

@@ -1,8 +1,10 @@
 #include "ReportPdf.h"
 
+#include "CourseFiles.h"
 #include "progress/LessonFigures.h"
 #include "progress/ProgressDate.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -234,29 +236,27 @@ void DrawStudent(Pages& pages, const StudentReport& student) {
 } // namespace
 
 bool WriteReportPdf(const ClassReport& report, const fs::path& file, std::string& failure) {
-    fs::path temp = file;
-    temp += ".part";
-    bool written = false;
+    // Drawn in memory, then written as every file of the tool is.
+    QByteArray bytes;
+    bool drawn = false;
     {
-        QPdfWriter writer(QString::fromStdString(temp.string()));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(72);
         writer.setTitle("Tolmera 2: class report");
         writer.setCreator("tolmera2-lesson report");
         Pages pages(writer);
-        if (!pages.Ok()) {
-            failure = "cannot be written";
-            return false;
+        if (pages.Ok()) {
+            DrawSummary(pages, report);
+            for (const StudentReport& student : report.students)
+                DrawStudent(pages, student);
+            drawn = pages.Finish();
         }
-        DrawSummary(pages, report);
-        for (const StudentReport& student : report.students)
-            DrawStudent(pages, student);
-        written = pages.Finish();
     }
-    std::error_code ec;
-    if (!written || std::rename(temp.c_str(), file.c_str()) != 0) {
-        fs::remove(temp, ec);
+    if (!drawn || !WriteFileBytes(file, bytes.toStdString())) {
         failure = "cannot be written";
         return false;
     }

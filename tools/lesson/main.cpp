@@ -10,8 +10,6 @@
 
 #include <QGuiApplication>
 
-#include <cstdio>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -97,16 +95,6 @@ const char* const kUsage =
     "2 bad usage, a path that does not exist or a file that cannot be written; report 0\n"
     "done, 2 bad usage or anything that could not be read.\n";
 
-bool WriteAll(const std::string& path, const std::string& bytes) {
-    std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!(out << bytes) || !out.flush())
-            return false;
-    }
-    return std::rename(temp.c_str(), path.c_str()) == 0;
-}
-
 // Font measurements and PDF pages need a GUI application, which needs no display offscreen.
 int WithGuiApplication(int argc, char** argv, const std::function<int()>& run) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -170,7 +158,7 @@ int main(int argc, char** argv) {
     } else {
         result = lessontool::Unpack(bytes);
     }
-    if (!WriteAll(output, result)) {
+    if (!lessontool::WriteFileBytes(output, result)) {
         std::cerr << output << ": cannot be written\n";
         return 2;
     }
