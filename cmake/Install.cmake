@@ -24,19 +24,26 @@ endforeach()
 
 install(FILES ${CMAKE_SOURCE_DIR}/data/tolmera2.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/data/tolmera2.metainfo.xml
+# The metainfo and the man pages carry the project's version, filled in here.
+set(TOLMERA_DATA_DIR ${CMAKE_BINARY_DIR}/data)
+foreach(source tolmera2.metainfo.xml tolmera2.1 tolmera2-lesson.1)
+  configure_file(${CMAKE_SOURCE_DIR}/data/${source}.in ${TOLMERA_DATA_DIR}/${source} @ONLY)
+endforeach()
+install(FILES ${TOLMERA_DATA_DIR}/tolmera2.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo RENAME org.tolmera.Tolmera2.metainfo.xml)
 
 # Man pages and the changelog go out compressed as Debian wants them: gzip -9 without a name
 # or time stamp, so the same sources always give the same bytes.
 set(TOLMERA_DOC_DIR ${CMAKE_BINARY_DIR}/doc)
 set(compressed)
-foreach(source tolmera2.1 tolmera2-lesson.1 changelog)
-  set(output ${TOLMERA_DOC_DIR}/${source}.gz)
+foreach(source ${TOLMERA_DATA_DIR}/tolmera2.1 ${TOLMERA_DATA_DIR}/tolmera2-lesson.1
+    ${CMAKE_SOURCE_DIR}/data/changelog)
+  get_filename_component(name ${source} NAME)
+  set(output ${TOLMERA_DOC_DIR}/${name}.gz)
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${TOLMERA_DOC_DIR}
-    COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/data/${source} > ${output}
-    DEPENDS ${CMAKE_SOURCE_DIR}/data/${source} VERBATIM)
+    COMMAND gzip -9n -c ${source} > ${output}
+    DEPENDS ${source} VERBATIM)
   list(APPEND compressed ${output})
 endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${compressed})

@@ -4,6 +4,7 @@
 #include "dialogs/AboutFigures.h"
 #include "platform/SystemInfo.h"
 #include "platform/qt/Geometry.h"
+#include "shared/Version.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -60,7 +61,8 @@ TEST(AboutBox, ModelessCentredWithTheTextsAndTheRunningSystem) {
     EXPECT_EQ(box->pos(),
               QPoint(platform::TwipsToPixelsX((platform::ScreenWidthTwips() - 6615) / 2.0),
                      platform::TwipsToPixelsY((platform::ScreenHeightTwips() - 4530) / 2.0)));
-    EXPECT_EQ(LabelText(box, "Lbl_IconWorks"), "Tolmera 2  version 1.4");
+    EXPECT_EQ(LabelText(box, "Lbl_IconWorks"),
+              QString("Tolmera 2  version ") + tolmera::VersionText);
     for (const char* name : {"Lbl_Version", "Label1", "Label3", "Label2"})
         EXPECT_FALSE(LabelText(box, name).isEmpty()) << name;
     EXPECT_EQ(LabelText(box, "Lbl_Info"), "386 Enhanced Mode\nFree Memory:\nMath Co-processor:");

@@ -1,6 +1,7 @@
 #include "dialogs/ProblemListing.h"
 #include "PrintFixtures.h"
 #include "RecordingPrinter.h"
+#include "shared/Version.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ RecordingPrinter Print(const ProgramState& state, bool thisProblemOnly) {
 
 const Lines Header = {"",
                       "",
-                      "TOLMERA 2 v 1.4    Problem Listing",
+                      std::string("TOLMERA 2 v ") + tolmera::VersionText + "    Problem Listing",
                       "",
                       "NAME: Smith, Ann",
                       "SECTION: Subject and verb",

@@ -2,6 +2,7 @@
 #include "Recorders.h"
 #include "dialogs/PrintListing.h"
 #include "platform/qt/Printer.h"
+#include "shared/Version.h"
 
 #include <QPrinterInfo>
 #include <cctype>
@@ -58,7 +59,8 @@ TEST(QtPrinter, PrintsTheListingIntoAPdfThatReadsBack) {
     ASSERT_TRUE(fs::exists(pdf));
     std::string text = PdfText(pdf);
     std::string words = Squeezed(text);
-    EXPECT_NE(words.find("TOLMERA 2 v 1.4 Problem Listing"), std::string::npos);
+    EXPECT_NE(words.find(std::string("TOLMERA 2 v ") + tolmera::VersionText + " Problem Listing"),
+              std::string::npos);
     EXPECT_NE(text.find("NAME: Smith, Ann"), std::string::npos);
     EXPECT_NE(text.find("SECTION: Subject and verb"), std::string::npos);
     EXPECT_TRUE(HasShape(words, "DATE:99-99-9999 TIME:99:99:99"));

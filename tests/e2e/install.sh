@@ -30,6 +30,14 @@ for f in bin/tolmera2 bin/tolmera2-lesson lib/tolmera2/tolmera2 lib/tolmera2/CHA
 done
 desktop-file-validate "$usr/share/applications/tolmera2.desktop"
 appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml >/dev/null
+# The metainfo and both man pages carry the project's version.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+grep -qF "<release version=\"$version\"" "$usr"/share/metainfo/*.metainfo.xml ||
+    { echo "metainfo lacks version $version"; exit 1; }
+for page in tolmera2 tolmera2-lesson; do
+    [[ "$(zcat "$usr/share/man/man1/$page.1.gz" | sed -n 1p)" == *"\"Tolmera 2 $version\""* ]] ||
+        { echo "$page.1 lacks version $version"; exit 1; }
+done
 "$usr/bin/tolmera2-lesson" --help >/dev/null
 
 cd "$E2E_TMP"

@@ -9,6 +9,7 @@
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtText.h"
 #include "shared/ProgramState.h"
+#include "shared/Version.h"
 
 #include <QLabel>
 #include <QPainter>

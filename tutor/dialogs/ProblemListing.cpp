@@ -3,6 +3,7 @@
 #include "lesson/Answers.h"
 #include "platform/NumberFormat.h"
 #include "shared/StyleCodes.h"
+#include "shared/Version.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -9,8 +9,6 @@
 
 namespace tolmera {
 
-inline constexpr const char* VersionText = "1.4";
-
 // True and False of the program's 16-bit flags.
 inline constexpr int16_t True = -1;
 inline constexpr int16_t False = 0;
