@@ -51,4 +51,10 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
     return button;
 }
 
+QPushButton* MakeButton(QWidget* parent, const ButtonDesign& design) {
+    const TwipsBox& box = design.box;
+    return MakeButton(parent, design.objectName, design.text, box.left, box.top, box.width,
+                      box.height, design.points);
+}
+
 } // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 // What every window builds the same way: its back colour and its command buttons.
 
+#include "platform/TwipsBox.h"
+
 #include <QColor>
 #include <QString>
 
@@ -16,5 +18,15 @@ void SetBackColour(QWidget* widget, const QColor& colour);
 // default button and where the focus goes stay with each window.
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& text, double left,
                         double top, double width, double height, double points = 8.25);
+
+// A command button as a window's design table gives it.
+struct ButtonDesign {
+    const char* objectName;
+    const char* text;
+    TwipsBox box;
+    double points = 8.25;
+};
+
+QPushButton* MakeButton(QWidget* parent, const ButtonDesign& design);
 
 } // namespace platform

@@ -61,6 +61,10 @@ void PlaceWindow(QWidget* window, double left, double top, double width, double 
     window->resize(TwipsToPixelsX(clientWidth), TwipsToPixelsY(clientHeight));
 }
 
+void PlaceWindow(QWidget* window, const TwipsBox& outer, bool hasCaption) {
+    PlaceWindow(window, outer.left, outer.top, outer.width, outer.height, hasCaption);
+}
+
 void PlaceControl(QWidget* control, double left, double top, double width, double height) {
     control->setGeometry(TwipsRect(left, top, width, height));
 }

@@ -30,6 +30,7 @@ inline constexpr double FrameHeightTwips = 2 * BorderTwips + CaptionTwips;
 // whether a title bar takes part of the outer height.
 void PlaceWindow(QWidget* window, double left, double top, double width, double height,
                  bool hasCaption);
+void PlaceWindow(QWidget* window, const TwipsBox& outer, bool hasCaption);
 
 // Places a child control at its position and size in twips inside its container.
 void PlaceControl(QWidget* control, double left, double top, double width, double height);
