@@ -28,6 +28,20 @@ namespace tolmera {
 
 namespace {
 
+// The main window's design, in twips: the window as it stands restored, the background
+// picture's offset, and the two framed lists. The section panel's width follows the longest
+// title of the chapter opened (CourseLayout).
+struct MainWindowDesign {
+    platform::TwipsBox window;
+    double pictureTop; // the background picture starts above the client area
+    platform::TwipsBox chaptersPanel, chaptersList; // the list on its panel
+    platform::TwipsBox sectionsPanel, sectionsList;
+};
+
+constexpr MainWindowDesign kDesign{{0, 0, 8895, 5880},      -400,
+                                   {390, 240, 3075, 2805},  {45, 60, 2955, 2670},
+                                   {1200, 840, 6255, 1588}, {38, 45, 6135, 1470}};
+
 QListWidget* MakeList(QWidget* parent) {
     auto* list = new QListWidget(parent);
     list->setFont(platform::SansSerifFont(9.75));
@@ -86,8 +100,8 @@ Tolmera::Tolmera(ProgramState& state, Actions& actions, std::function<void()> te
     BuildMenus();
 
     // The two boxes get their place and size when the window opens.
-    platform::PlaceControl(chaptersList_, 45, 60, 2955, 2670);
-    platform::PlaceControl(sectionsList_, 38, 45, 6135, 1470);
+    platform::PlaceControl(chaptersList_, kDesign.chaptersList);
+    platform::PlaceControl(sectionsList_, kDesign.sectionsList);
     picture2_->hide();
     picture2_->setEnabled(false);
     sectionsList_->hide();
@@ -122,9 +136,9 @@ void Tolmera::BuildMenus() {
 
 void Tolmera::Open() {
     // Restored, the window stands at its own place and size; a window manager maximises it.
-    platform::PlaceWindow(this, 0, 0, 8895, 5880, true);
-    platform::PlaceControl(picture2_, 1200, 840, 6255, 1588);
-    platform::PlaceControl(picture1_, 390, 240, 3075, 2805);
+    platform::PlaceWindow(this, kDesign.window, true);
+    platform::PlaceControl(picture2_, kDesign.sectionsPanel);
+    platform::PlaceControl(picture1_, kDesign.chaptersPanel);
     for (int chapter = 1; chapter <= ChapterCount; ++chapter)
         AddEntry(chaptersList_, ChapterEntry(chapter));
     chaptersList_->setCurrentRow(0);
@@ -155,7 +169,7 @@ void Tolmera::showEvent(QShowEvent* event) {
 void Tolmera::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // The picture keeps its natural size; the blue shows wherever it does not reach.
-    image1_->setGeometry(0, platform::TwipsToPixelsY(-400), frameGeometry().width(),
+    image1_->setGeometry(0, platform::TwipsToPixelsY(kDesign.pictureTop), frameGeometry().width(),
                          frameGeometry().height());
     image1_->lower();
 }

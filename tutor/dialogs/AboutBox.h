@@ -6,7 +6,6 @@
 
 #include <QPointer>
 
-class QLabel;
 class QPushButton;
 
 namespace tolmera {
@@ -18,10 +17,6 @@ class AboutBox : public platform::FormDialog {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-
-  private:
-    QLabel* AddLabel(const char* name, const QString& text, double left, double top, double width,
-                     double height);
 };
 
 // Shows the about box without waiting, or brings the one already open to the front.

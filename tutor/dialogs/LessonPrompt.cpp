@@ -13,15 +13,33 @@
 #include <QPushButton>
 
 namespace tolmera {
+namespace {
+
+// The lesson prompt's design, in twips; the window has no title bar.
+struct LessonPromptDesign {
+    platform::TwipsBox window;
+    platform::TwipsBox picture;
+    platform::TwipsBox question;
+    platform::ButtonDesign yes, no;
+};
+
+constexpr LessonPromptDesign kDesign{{3420, 2790, 3195, 1470},
+                                     {180, 180, 495, 615},
+                                     {720, 240, 2295, 315},
+                                     {"CommandYes", "Yes", {180, 960, 1200, 330}},
+                                     {"CommandNo", "No", {1800, 960, 1200, 330}}};
+
+} // namespace
+
 Lesson::Lesson(QWidget* parent, ProgramState& state)
     : FormDialog(parent, Frame::FixedNoCaption), state_(state) {
     setObjectName("Lesson");
     platform::SetBackColour(this, platform::LightGrey);
-    platform::PlaceWindow(this, 3420, 2790, 3195, 1470, false);
+    platform::PlaceWindow(this, kDesign.window, false);
 
     auto* picture = new platform::PictureBox(this);
     picture->setObjectName("PictureLesson2");
-    platform::PlaceControl(picture, 180, 180, 495, 615);
+    platform::PlaceControl(picture, kDesign.picture);
     picture->SetBackgroundPicture(platform::Artwork(":/art/prompt.png"));
     picture->SetAccessibleRole(QAccessible::NoRole);
 
@@ -33,10 +51,10 @@ Lesson::Lesson(QWidget* parent, ProgramState& state)
     label->setText(state_.LessonPromptMode == 0 ? "Resume Lesson?" : "Save Lesson?");
     // The window has no caption; a screen reader names it by its question.
     setAccessibleName(label->text());
-    platform::PlaceControl(label, 720, 240, 2295, 315);
+    platform::PlaceControl(label, kDesign.question);
 
-    QPushButton* yes = platform::MakeButton(this, "CommandYes", "Yes", 180, 960, 1200, 330);
-    QPushButton* no = platform::MakeButton(this, "CommandNo", "No", 1800, 960, 1200, 330);
+    QPushButton* yes = platform::MakeButton(this, kDesign.yes);
+    QPushButton* no = platform::MakeButton(this, kDesign.no);
     setTabOrder(yes, no);
     yes->setFocus();
     connect(yes, &QPushButton::clicked, this, [this] {

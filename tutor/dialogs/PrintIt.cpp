@@ -16,12 +16,34 @@
 namespace tolmera {
 namespace {
 
-QRadioButton* AddOption(QWidget* frame, const char* name, const char* text, double top,
-                        double width, double height) {
-    auto* option = new QRadioButton(text, frame);
-    option->setObjectName(name);
+// An option button on the sunken frame.
+struct OptionDesign {
+    const char* objectName;
+    const char* text;
+    platform::TwipsBox box;
+};
+
+// The print window's design, in twips. Its height is taken as the part below the title bar:
+// with the title bar counted in it, the lower controls would be cut off.
+struct PrintItDesign {
+    platform::TwipsBox window;
+    platform::TwipsBox frame;
+    OptionDesign all, thisProblem; // on the frame
+    platform::ButtonDesign print, cancel;
+};
+
+constexpr PrintItDesign kDesign{{3345, 3285, 3390, 1230},
+                                {180, 90, 1695, 975},
+                                {"Option3D1_1", "All Problems", {120, 180, 1395, 405}},
+                                {"Option3D1_0", "This Problem", {120, 480, 1515, 465}},
+                                {"Command1", "&Print", {2040, 180, 1200, 330}},
+                                {"Command2", "&Cancel", {2040, 570, 1200, 330}}};
+
+QRadioButton* AddOption(QWidget* frame, const OptionDesign& design) {
+    auto* option = new QRadioButton(design.text, frame);
+    option->setObjectName(design.objectName);
     option->setFont(platform::SansSerifFont(8.25));
-    platform::PlaceControl(option, 120, top, width, height);
+    platform::PlaceControl(option, design.box);
     return option;
 }
 
@@ -33,19 +55,17 @@ PrintIt::PrintIt(QWidget* parent, const ProgramState& state)
     setWindowTitle("Print Problem(s)");
     platform::SetHelpContext(this, 1); // the problem window's help topic
     platform::SetBackColour(this, platform::LightGrey);
-    // The height is taken as the part below the title bar: with the title bar counted in it, the
-    // lower controls would be cut off.
-    platform::PlaceWindow(this, 3345, 3285, 3390, 1230, false);
+    platform::PlaceWindow(this, kDesign.window, false);
 
     auto* frame = new QFrame(this);
     frame->setObjectName("Frame3D1");
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    platform::PlaceControl(frame, 180, 90, 1695, 975);
-    QRadioButton* all = AddOption(frame, "Option3D1_1", "All Problems", 180, 1395, 405);
-    thisProblem_ = AddOption(frame, "Option3D1_0", "This Problem", 480, 1515, 465);
+    platform::PlaceControl(frame, kDesign.frame);
+    QRadioButton* all = AddOption(frame, kDesign.all);
+    thisProblem_ = AddOption(frame, kDesign.thisProblem);
 
-    QPushButton* print = platform::MakeButton(this, "Command1", "&Print", 2040, 180, 1200, 330);
-    QPushButton* cancel = platform::MakeButton(this, "Command2", "&Cancel", 2040, 570, 1200, 330);
+    QPushButton* print = platform::MakeButton(this, kDesign.print);
+    QPushButton* cancel = platform::MakeButton(this, kDesign.cancel);
     // Enter acts only on the button that has the focus, never through a default button.
     print->setAutoDefault(false);
     cancel->setAutoDefault(false);

@@ -12,11 +12,35 @@
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <array>
 
 namespace tolmera {
 namespace {
 
 constexpr int kTypedLength = 30;
+
+// A line of the sunken frame round the name box, from (x1, y1) to (x2, y2).
+struct EdgeLine {
+    double x1, y1, x2, y2;
+};
+
+// The name window's design, in twips. Its height is taken as the part below the title bar:
+// with the title bar counted in it, the lower controls would be cut off.
+struct UserNameDesign {
+    platform::TwipsBox window;
+    platform::TwipsBox name;
+    platform::ButtonDesign save, cancel;
+    // The frame round the name box: dark along the top and left, white along the bottom and
+    // right.
+    std::array<EdgeLine, 2> darkEdges, lightEdges;
+};
+
+constexpr UserNameDesign kDesign{{3150, 3045, 3150, 1170},
+                                 {180, 180, 2805, 315},
+                                 {"CommandSave", "Save", {180, 660, 1200, 330}},
+                                 {"CommandCancel", "Cancel", {1800, 660, 1200, 330}},
+                                 {{{180, 165, 2970, 165}, {165, 165, 165, 495}}},
+                                 {{{180, 495, 2970, 495}, {2985, 165, 2985, 495}}}};
 
 } // namespace
 
@@ -25,9 +49,7 @@ UserName::UserName(QWidget* parent, ProgramState& state)
     setObjectName("UserName");
     setWindowTitle("Name");
     platform::SetBackColour(this, platform::LightGrey);
-    // The height is taken as the part below the title bar: with the title bar counted in it, the
-    // lower controls would be cut off.
-    platform::PlaceWindow(this, 3150, 3045, 3150, 1170, false);
+    platform::PlaceWindow(this, kDesign.window, false);
 
     textName_ = new QLineEdit(this);
     textName_->setObjectName("TextName");
@@ -41,11 +63,10 @@ UserName::UserName(QWidget* parent, ProgramState& state)
     connect(textName_, &QLineEdit::textEdited, this, [this](const QString& text) {
         textName_->setMaxLength(std::max<int>(kTypedLength, text.size()));
     });
-    platform::PlaceControl(textName_, 180, 180, 2805, 315);
+    platform::PlaceControl(textName_, kDesign.name);
 
-    QPushButton* save = platform::MakeButton(this, "CommandSave", "Save", 180, 660, 1200, 330);
-    QPushButton* cancel =
-        platform::MakeButton(this, "CommandCancel", "Cancel", 1800, 660, 1200, 330);
+    QPushButton* save = platform::MakeButton(this, kDesign.save);
+    QPushButton* cancel = platform::MakeButton(this, kDesign.cancel);
     // Enter acts only on the button that has the focus, never through a default button.
     save->setAutoDefault(false);
     cancel->setAutoDefault(false);
@@ -77,17 +98,17 @@ void UserName::keyPressEvent(QKeyEvent* event) {
 
 void UserName::paintEvent(QPaintEvent* event) {
     FormDialog::paintEvent(event);
-    // A sunken frame round the text box: dark along the top and left, white along the
-    // bottom and right.
-    auto x = [](double twips) { return platform::TwipsToPixelsX(twips); };
-    auto y = [](double twips) { return platform::TwipsToPixelsY(twips); };
     QPainter painter(this);
+    auto draw = [&painter](const EdgeLine& line) {
+        painter.drawLine(platform::TwipsToPixelsX(line.x1), platform::TwipsToPixelsY(line.y1),
+                         platform::TwipsToPixelsX(line.x2), platform::TwipsToPixelsY(line.y2));
+    };
     painter.setPen(platform::DarkGrey);
-    painter.drawLine(x(180), y(165), x(2970), y(165));
-    painter.drawLine(x(165), y(165), x(165), y(495));
+    for (const EdgeLine& line : kDesign.darkEdges)
+        draw(line);
     painter.setPen(Qt::white);
-    painter.drawLine(x(180), y(495), x(2970), y(495));
-    painter.drawLine(x(2985), y(165), x(2985), y(495));
+    for (const EdgeLine& line : kDesign.lightEdges)
+        draw(line);
 }
 
 } // namespace tolmera

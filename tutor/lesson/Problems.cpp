@@ -32,14 +32,50 @@ namespace {
 constexpr int kCellColumns = 6;
 constexpr int kCellRows = 2;
 
-// Height of the controls below the menu bar, in twips: the panel that holds the buttons ends
-// at 4755.
-constexpr double kClientHeightTwips = 4755;
-constexpr double kClientWidthTwips = 9375;
+// The problem window's design, in twips. The controls lie on the client area below the menu
+// bar, whose height the window adds to its own; the panel that holds the buttons ends at the
+// foot of the client area.
+struct ProblemsDesign {
+    double left, top;
+    double clientWidth, clientHeight;
+    const char* menuEntries[ToolExit + 1];
+    platform::TwipsBox panel;
+    std::array<platform::TwipsBox, ToolBarButtons> toolBar;
+    platform::TwipsBox totalProblems;
+    platform::TwipsBox instructions;
+    std::array<platform::TwipsBox, 2> instructionLines; // on the instructions frame
+    platform::TwipsBox problemFrame;
+    // On the panel, in one row.
+    std::array<platform::ButtonDesign, 4> answers;
+    platform::ButtonDesign previous, next;
+};
 
-// The answer and move buttons stand in one row on the panel.
-QPushButton* AddButton(QWidget* parent, const char* name, const char* text, double left) {
-    QPushButton* button = platform::MakeButton(parent, name, text, left, 3720, 1200, 330);
+constexpr ProblemsDesign kDesign{
+    45,
+    1860,
+    9375,
+    4755,
+    {"&Example", "&Worked", "De&tails", "&Print", "&Score", "&Help", "E&xit"},
+    {0, 600, 9375, 4155},
+    {{{180, 180, 885, 555},
+      {1110, 180, 885, 555},
+      {2040, 180, 885, 555},
+      {2970, 180, 885, 555},
+      {3900, 180, 885, 555},
+      {4830, 180, 885, 555}}},
+    {7200, 300, 2055, 315},
+    {180, 870, 9135, 795},
+    {{{90, 210, 8865, 255}, {90, 450, 8865, 255}}},
+    {180, 1800, 9135, 2325},
+    {{{"CommandANSWERKey0", "&A", {180, 3720, 1200, 330}},
+      {"CommandANSWERKey1", "&B", {1470, 3720, 1200, 330}},
+      {"CommandANSWERKey2", "&C", {2760, 3720, 1200, 330}},
+      {"CommandANSWERKey3", "&D", {4050, 3720, 1200, 330}}}},
+    {"CommandPreviousProblem", "PgUp-Previous", {6840, 3720, 1200, 330}},
+    {"CommandNextProblem", "PgDn-Next", {8130, 3720, 1200, 330}}};
+
+QPushButton* AddButton(QWidget* parent, const platform::ButtonDesign& design) {
+    QPushButton* button = platform::MakeButton(parent, design);
     button->setAutoDefault(true);
     return button;
 }
@@ -83,34 +119,32 @@ Problems::Problems(QWidget* parent, ProgramState& state, const Actions& actions,
 
 void Problems::BuildControls() {
     menuBar_ = new QMenuBar(this);
-    const char* entries[] = {"&Example", "&Worked", "De&tails", "&Print",
-                             "&Score",   "&Help",   "E&xit"};
     for (int i = 0; i <= ToolExit; ++i) {
-        QAction* entry = menuBar_->addAction(entries[i]);
+        QAction* entry = menuBar_->addAction(kDesign.menuEntries[i]);
         entry->setObjectName(QString("mnuOptions%1").arg(i));
         connect(entry, &QAction::triggered, this, [this, i] { LessonToolAction(i); });
     }
     int menuHeight = menuBar_->sizeHint().height();
     double menuTwips = menuHeight * platform::TwipsPerPixelY();
-    platform::PlaceWindow(this, 45, 1860, kClientWidthTwips + platform::FrameWidthTwips,
-                          kClientHeightTwips + menuTwips + platform::FrameHeightTwips, true);
-    menuBar_->setGeometry(0, 0, platform::TwipsToPixelsX(kClientWidthTwips), menuHeight);
+    platform::PlaceWindow(this, kDesign.left, kDesign.top,
+                          kDesign.clientWidth + platform::FrameWidthTwips,
+                          kDesign.clientHeight + menuTwips + platform::FrameHeightTwips, true);
+    menuBar_->setGeometry(0, 0, platform::TwipsToPixelsX(kDesign.clientWidth), menuHeight);
 
     auto* client = new QWidget(this);
-    client->setGeometry(0, menuHeight, platform::TwipsToPixelsX(kClientWidthTwips),
-                        platform::TwipsToPixelsY(kClientHeightTwips));
+    client->setGeometry(0, menuHeight, platform::TwipsToPixelsX(kDesign.clientWidth),
+                        platform::TwipsToPixelsY(kDesign.clientHeight));
 
     // The panel and the problem text never keep the focus: a click on them hands it to "&A".
     auto focusFirstAnswer = [this] { answerKey_[0]->setFocus(Qt::MouseFocusReason); };
     auto* panel = new BackgroundPanel(client, focusFirstAnswer);
     panel->setObjectName("BackgroundPicture");
-    platform::PlaceControl(panel, 0, 600, 9375, 4155);
+    platform::PlaceControl(panel, kDesign.panel);
 
-    const double toolLefts[] = {180, 1110, 2040, 2970, 3900, 4830};
     for (int i = 0; i < ToolBarButtons; ++i) {
         auto* tool = new platform::PictureBox(client);
         tool->setObjectName(QString("ToolBar%1").arg(i));
-        platform::PlaceControl(tool, toolLefts[i], 180, 885, 555);
+        platform::PlaceControl(tool, kDesign.toolBar[static_cast<size_t>(i)]);
         tool->SetBackColour(platform::PaleGrey);
         // To a screen reader each picture is the button of its menu entry.
         tool->SetAccessibleRole(QAccessible::Button);
@@ -125,23 +159,23 @@ void Problems::BuildControls() {
     totalProblemsLabel_->setObjectName("TotalProblemsLabel");
     totalProblemsLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     totalProblemsLabel_->setFont(platform::SansSerifFont(9.75, true));
-    platform::PlaceControl(totalProblemsLabel_, 7200, 300, 2055, 315);
+    platform::PlaceControl(totalProblemsLabel_, kDesign.totalProblems);
 
     auto* instructions = new Frame3D("Instructions", client);
     instructions->setObjectName("Frame3D1");
-    platform::PlaceControl(instructions, 180, 870, 9135, 795);
-    for (int i = 0; i < 2; ++i) {
+    platform::PlaceControl(instructions, kDesign.instructions);
+    for (size_t i = 0; i < instructionsLabel_.size(); ++i) {
         auto* label = new QLabel(instructions);
         label->setObjectName(QString("InstructionsLabel%1").arg(i));
         label->setFont(platform::SansSerifFont(9.75));
         label->setAttribute(Qt::WA_TranslucentBackground);
-        platform::PlaceControl(label, 90, i == 0 ? 210 : 450, 8865, 255);
-        instructionsLabel_[static_cast<size_t>(i)] = label;
+        platform::PlaceControl(label, kDesign.instructionLines[i]);
+        instructionsLabel_[i] = label;
     }
 
     auto* problemFrame = new Frame3D(QString(), client);
     problemFrame->setObjectName("Frame3D2");
-    platform::PlaceControl(problemFrame, 180, 1800, 9135, 2325);
+    platform::PlaceControl(problemFrame, kDesign.problemFrame);
     problemTextPicture_ = new platform::PictureBox(problemFrame);
     problemTextPicture_->setObjectName("ProblemTextPicture");
     platform::PlaceControl(problemTextPicture_, ProblemTextBox);
@@ -149,16 +183,14 @@ void Problems::BuildControls() {
     connect(problemTextPicture_, &platform::PictureBox::clicked, this, focusFirstAnswer);
     problemTextPicture_->SetAccessibleRole(QAccessible::StaticText);
 
-    const double answerLefts[] = {180, 1470, 2760, 4050};
-    const char* answerTexts[] = {"&A", "&B", "&C", "&D"};
-    for (int i = 0; i < 4; ++i) {
-        QPushButton* answer = AddButton(panel, qPrintable(QString("CommandANSWERKey%1").arg(i)),
-                                        answerTexts[i], answerLefts[i]);
-        connect(answer, &QPushButton::clicked, this, [this, i] { CheckAnswer(i); });
-        answerKey_[static_cast<size_t>(i)] = answer;
+    for (size_t i = 0; i < answerKey_.size(); ++i) {
+        QPushButton* answer = AddButton(panel, kDesign.answers[i]);
+        int choice = static_cast<int>(i);
+        connect(answer, &QPushButton::clicked, this, [this, choice] { CheckAnswer(choice); });
+        answerKey_[i] = answer;
     }
-    previousProblem_ = AddButton(panel, "CommandPreviousProblem", "PgUp-Previous", 6840);
-    nextProblem_ = AddButton(panel, "CommandNextProblem", "PgDn-Next", 8130);
+    previousProblem_ = AddButton(panel, kDesign.previous);
+    nextProblem_ = AddButton(panel, kDesign.next);
     connect(previousProblem_, &QPushButton::clicked, this, [this] { GoToPreviousProblem(); });
     connect(nextProblem_, &QPushButton::clicked, this, [this] { GoToNextProblem(); });
 

@@ -12,9 +12,25 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRect>
 
 namespace tolmera {
 namespace {
+
+// The verdict window's design, in twips; the window has no title bar.
+struct RightWrongDesign {
+    platform::TwipsBox window;
+    // Every picture is made at its parked place, outside the window; the chosen one moves in.
+    platform::TwipsBox parkedPicture, shownPicture;
+    QRect pictureWord; // in pixels on its picture
+    platform::TwipsBox response;
+    platform::ButtonDesign ok;
+};
+
+constexpr RightWrongDesign kDesign{
+    {3330, 3510, 3300, 1860}, {3600, 180, 1035, 1515},
+    {180, 180, 1035, 1515},   {0, 72, 67, 26},
+    {1260, 450, 1815, 615},   {"CommandOK", "OK", {1980, 1350, 1125, 345}}};
 
 QString PictureResource(int index) {
     return index < 5 ? QString(":/art/right%1.png").arg(index)
@@ -40,7 +56,7 @@ const char* PictureWord(int index) {
 RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::FixedNoCaption) {
     setObjectName("RightWrong");
     platform::SetBackColour(this, platform::Yellow);
-    platform::PlaceWindow(this, 3330, 3510, 3300, 1860, false);
+    platform::PlaceWindow(this, kDesign.window, false);
     // A screen reader reads the verdict out as the window opens.
     SetAlert(true);
 
@@ -48,7 +64,7 @@ RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::FixedNoCapti
         auto* picture = new platform::PictureBox(this);
         picture->setObjectName(QString("PictureAnswer%1").arg(i));
         // Parked outside the window until chosen; sized before its picture is drawn in.
-        platform::PlaceControl(picture, 3600, 180, 1035, 1515);
+        platform::PlaceControl(picture, kDesign.parkedPicture);
         picture->SetBackColour(platform::Yellow);
         picture->SetBackgroundPicture(platform::Artwork(PictureResource(i)));
         // The verdict is the window's name; the pictures add nothing to hear.
@@ -58,7 +74,7 @@ RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::FixedNoCapti
             label->setAlignment(Qt::AlignCenter);
             label->setAttribute(Qt::WA_TranslucentBackground);
             label->setFont(platform::SansSerifFont(9.75, true));
-            label->setGeometry(0, 72, 67, 26);
+            label->setGeometry(kDesign.pictureWord);
         }
         picture->setVisible(false);
         picture->setEnabled(false);
@@ -70,9 +86,9 @@ RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::FixedNoCapti
     labelResponse_->setAlignment(Qt::AlignCenter);
     labelResponse_->setWordWrap(true);
     labelResponse_->setFont(platform::SansSerifFont(9.75, true));
-    platform::PlaceControl(labelResponse_, 1260, 450, 1815, 615);
+    platform::PlaceControl(labelResponse_, kDesign.response);
 
-    commandOK_ = platform::MakeButton(this, "CommandOK", "OK", 1980, 1350, 1125, 345);
+    commandOK_ = platform::MakeButton(this, kDesign.ok);
     commandOK_->setDefault(true);
     connect(commandOK_, &QPushButton::clicked, this, [this] { CloseForm(); });
     // Escape leaves the verdict on the screen; only a close request stands for OK.
@@ -90,7 +106,7 @@ void RightWrong::ShowChoice(bool isRight, const FeedbackChoice& choice) {
     platform::PictureBox* picture = pictureAnswer_[static_cast<size_t>(choice.picture)];
     picture->setEnabled(true);
     picture->setVisible(true);
-    platform::PlaceControl(picture, 180, 180, 1035, 1515);
+    platform::PlaceControl(picture, kDesign.shownPicture);
 }
 
 void ShowAnswerFeedback(QWidget* parent, bool isRight, bool soundsOn, FeedbackRandom& random) {

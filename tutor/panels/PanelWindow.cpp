@@ -15,7 +15,7 @@
 namespace tolmera {
 namespace {
 
-constexpr platform::TwipsBox ExitBox{180, 180, 1200, 330};
+constexpr platform::ButtonDesign ExitDesign{"CommandExit", "&Exit", {180, 180, 1200, 330}};
 constexpr platform::TwipsBox ScrollBarBox{9150, 690, 255, 4105};
 constexpr double RuleTop = 660, RuleBottom = 670, RuleWidth = 9525;
 
@@ -53,11 +53,9 @@ PanelWindow::PanelWindow(QWidget* parent, const PanelDesign& design)
     setWindowTitle(design.caption);
     platform::SetHelpContext(this, 1); // the problem window's help topic
     platform::SetBackColour(this, platform::LightGrey);
-    const platform::TwipsBox& window = design.window;
-    platform::PlaceWindow(this, window.left, window.top, window.width, window.height, true);
+    platform::PlaceWindow(this, design.window, true);
 
-    exit_ = platform::MakeButton(this, "CommandExit", "&Exit", ExitBox.left, ExitBox.top,
-                                 ExitBox.width, ExitBox.height);
+    exit_ = platform::MakeButton(this, ExitDesign);
     exit_->setAutoDefault(false);
     exit_->installEventFilter(this);
     connect(exit_, &QPushButton::clicked, this, &PanelWindow::CloseForm);
