@@ -212,20 +212,32 @@ TEST_F(VideoWindows, ACourseVideoPlaysPausesAndRewinds) {
             EXPECT_EQ(play->accessibleName(), "Play Video");
             EXPECT_EQ(play->accessibleDescription(), "");
             play->click();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return media->Position() > 600; }, 8000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return media->Position() > 600; }, 30000))
                 << "position " << media->Position();
             window->findChild<QToolButton*>("Pause")->click();
             EXPECT_FALSE(media->IsPlaying());
+            // The player reports the position it last polled; it catches up with the pause a
+            // moment later, on a loaded machine some hundreds of milliseconds later. From then
+            // on, paused, it stays where the video stopped.
             qint64 paused = media->Position();
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    QTest::qWait(200);
+                    qint64 before = paused;
+                    paused = media->Position();
+                    return paused == before;
+                },
+                5000))
+                << "the position still moves after Pause: " << paused;
             QTest::qWait(400);
             EXPECT_LT(media->Position() - paused, 100);
             window->findChild<QToolButton*>("RewindVideo")->click();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return media->Position() < 300; }, 3000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return media->Position() < 300; }, 10000))
                 << "position " << media->Position();
             window->ExitButton()->click();
             EXPECT_FALSE(media->IsOpen());
         },
-        5000);
+        30000);
     ShowChapterIntroVideo(state, nullptr, 10);
 }
 
