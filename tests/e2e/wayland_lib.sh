@@ -187,19 +187,18 @@ keys_stay_after_click() {
 # screen, a part of the panel's own text area, shows still what it showed (a compositor may
 # change the colours of title bars and borders with the focus).
 panel_stays_on_top() {
-    local x=$((right - 20)) y=$((bottom - 20)) bx by bw bh middle
+    local x=$((right - 20)) y=$((bottom - 20)) middle
     rest_pointer
     settled_screen "$E2E_TMP/lesson.png"
     xdotool key alt+e
     wait_active_named Examples
-    settled_screen "$E2E_TMP/panel.png"
+    # On a loaded machine the screen can hold still for two shots while the panel is framed but
+    # not yet drawn: the shot is taken again until the panel's own drawing is in it.
+    wait_for panel_drawn_over "$E2E_TMP/lesson.png" ||
+        { echo "the panel does not lie over the middle of what it changed"; return 1; }
     keep_screen "$1"
     part_same "$E2E_TMP/lesson.png" "$E2E_TMP/panel.png" "1x1+$x+$y" ||
         { echo "the panel covers the lesson's lower right corner"; return 1; }
-    read -r bx by bw bh < <(changed_box "$E2E_TMP/lesson.png" "$E2E_TMP/panel.png" $inner_screen)
-    middle="100x20+$((bx + bw / 2 - 50))+$((by + bh / 2 - 10))"
-    ! part_same "$E2E_TMP/lesson.png" "$E2E_TMP/panel.png" "$middle" ||
-        { echo "the panel does not lie over the middle of what it changed"; return 1; }
     xdotool mousemove $x $y click 1
     rest_pointer
     # The pointer gone from where it clicked: the compositor has handled the click.
@@ -211,6 +210,16 @@ panel_stays_on_top() {
     xdotool key alt+e
     wait_no_window_line '\|Examples\|'
     wait_active_named 'Section Test Lesson'
+}
+
+# panel_drawn_over LESSON: takes the settled screen as panel.png and whether the middle of what
+# changed from the screen LESSON, the part $middle names, shows something else now.
+panel_drawn_over() {
+    local bx by bw bh
+    settled_screen "$E2E_TMP/panel.png" || return 1
+    read -r bx by bw bh < <(changed_box "$1" "$E2E_TMP/panel.png" $inner_screen) || return 1
+    middle="100x20+$((bx + bw / 2 - 50))+$((by + bh / 2 - 10))"
+    ! part_same "$1" "$E2E_TMP/panel.png" "$middle"
 }
 
 # saved_as_asked SHOT: "Save Lesson?" is asked (kept as SHOT); Yes leaves the lesson and saves

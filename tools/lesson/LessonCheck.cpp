@@ -15,12 +15,8 @@ namespace lessontool {
 namespace {
 
 std::string Shown(unsigned char byte) {
-    // Appended piece by piece: GCC 12 at -O2 warns (-Wrestrict) about a literal put in front
-    // of a temporary string.
-    std::string shown = "\"";
-    shown += platform::AnsiToUtf8(std::string(1, static_cast<char>(byte)));
-    shown += "\" (byte " + std::to_string(byte) + ")";
-    return shown;
+    return "\"" + platform::AnsiToUtf8(std::string(1, static_cast<char>(byte))) + "\" (byte " +
+           std::to_string(byte) + ")";
 }
 
 bool IsPlainNumber(const std::string& text) {
