@@ -327,7 +327,7 @@ std::string DosNamespace::WindowsDirectory() {
     for (const std::string& c : parts.components) {
         path += "\\" + c;
         if (!FileExists(path))
-            MakeDirectory(path); // made on first use; an existing one reports 75
+            MakeDirectory(path); // made on first use; an existing one reports ErrPathFileAccess
     }
     return full;
 }

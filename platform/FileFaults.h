@@ -9,7 +9,7 @@ enum class FileOperation { Open, Write, Sync, Rename, Close };
 
 struct FaultPlan {
     int failAt = 0;      // 1-based number of the operation that fails; 0 fails none
-    int errorNumber = 0; // the runtime error it fails with (61, 70, 68, ...)
+    int errorNumber = 0; // the runtime error it fails with (ErrDiskFull, ...)
 };
 
 void SetFaultPlan(FaultPlan plan);

@@ -9,12 +9,12 @@ namespace platform {
 // blank: " 4 ", "-1 ".
 std::string PrintedNumber(long long value);
 
-// Str$: a sign place and the digits, without the trailing blank: " 3", "-1".
+// A number as text: a sign place and the digits, without the trailing blank: " 3", "-1".
 std::string NumberText(long long value);
 
-// Val: the number at the start of a text. Leading blanks are skipped; reading stops at the
-// first character that cannot continue the number; a text without a number gives 0. Never
-// fails: a value beyond a double's range becomes infinite.
+// The number at the start of a text. Leading blanks are skipped; reading stops at the first
+// character that cannot continue the number; a text without a number gives 0. Never fails:
+// a value beyond a double's range becomes infinite.
 double LeadingNumber(const std::string& text);
 
 } // namespace platform

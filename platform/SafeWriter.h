@@ -16,9 +16,9 @@ class SafeWriter {
   public:
     explicit SafeWriter(std::string dosPath) : dosPath_(std::move(dosPath)) {}
 
-    // Print # of a number: sign place, digits, one blank, no line end.
+    // Appends a number as a file holds it: sign place, digits, one blank, no line end.
     SafeWriter& Number(long long value);
-    // Print # of text followed by CR LF.
+    // Appends the text and a CR LF.
     SafeWriter& Line(const std::string& text = std::string());
 
     const std::string& Bytes() const { return bytes_; }

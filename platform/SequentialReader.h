@@ -26,18 +26,18 @@ class SequentialReader {
 
     bool Eof() const { return pos_ >= data_.size(); }
 
-    // Line Input: the next whole line without its line end (62 past the end).
+    // The next whole line without its line end; ErrInputPastEnd past the end.
     std::string ReadLine();
 
-    // Input of a number field: skips leading blanks, takes the number at the start of the
+    // A number field: skips leading blanks, takes the number at the start of the
     // field (a field without digits reads as 0); the field ends at a comma, a blank or the
     // line end.
     double ReadNumber();
 
-    // A number field stored in a 16-bit integer: rounded to even, Overflow (6) beyond range.
+    // A number field stored in a 16-bit integer: rounded to even, ErrOverflow beyond range.
     int16_t ReadInt16();
 
-    // Input of a text field: leading blanks skipped; up to a comma or the line end, trailing
+    // A text field: leading blanks skipped; up to a comma or the line end, trailing
     // blanks dropped; a field that begins with a double quote runs to the closing quote.
     std::string ReadText();
 
