@@ -37,14 +37,14 @@ void WalkLesson(tolmera::ProgramState& state, tolmera::NavigationButtons& button
             if (tolmera::IsRightAnswer(state, choice))
                 break;
         }
-        if (!tolmera::MoveOnAfterRight(state, buttons))
+        if (!tolmera::MoveOnAfterRightAnswer(state, buttons))
             break;
     }
     for (int step = 0; step < 2 * tolmera::MaxProblems + 2; ++step)
-        if (!tolmera::GoToPreviousProblem(state, buttons))
+        if (!tolmera::MoveToPreviousProblem(state, buttons))
             break;
     for (int step = 0; step < 2 * tolmera::MaxProblems + 2; ++step)
-        if (!tolmera::GoToNextProblem(state, buttons))
+        if (!tolmera::MoveToNextProblem(state, buttons))
             break;
     tolmera::CountScore(state);
     tolmera::AnswersChanged(state);

@@ -3,6 +3,7 @@
 #include "Recorders.h"
 #include "TempDrives.h"
 #include "lesson/LessonLoader.h"
+#include "lesson/ProblemNavigation.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,7 @@ TEST(Answers, ProblemsFromFilesMustBelongToTheLesson) {
 TEST(Answers, AnsweringAndMovingOn) {
     TempDrives drives;
     ProgramState s = LoadLines(drives, TwoProblems());
+    tolmera::NavigationButtons buttons;
     tolmera::StartAtFirstProblem(s);
     tolmera::RememberSavedAnswers(s);
     EXPECT_FALSE(tolmera::AnswersChanged(s));
@@ -119,13 +121,13 @@ TEST(Answers, AnsweringAndMovingOn) {
     EXPECT_EQ(s.StudentAnswers[1], "B");
     EXPECT_TRUE(tolmera::IsRightAnswer(s, 1));
     EXPECT_TRUE(tolmera::AnswersChanged(s));
-    EXPECT_TRUE(tolmera::MoveOnAfterRightAnswer(s));
+    EXPECT_TRUE(tolmera::MoveOnAfterRightAnswer(s, buttons));
     EXPECT_EQ(s.CurrentProblem, 2);
     EXPECT_EQ(s.ProblemLines[1], "PROBLEM 2. Problem text 2");
 
     for (int choice = 0; choice < 4; ++choice) // an empty key: every answer is wrong
         EXPECT_FALSE(tolmera::IsRightAnswer(s, choice));
-    EXPECT_FALSE(tolmera::MoveOnAfterRightAnswer(s)); // the last problem stays
+    EXPECT_FALSE(tolmera::MoveOnAfterRightAnswer(s, buttons)); // the last problem stays
     EXPECT_EQ(s.CurrentProblem, 2);
     EXPECT_EQ(tolmera::CountScore(s).right, 1);
 
@@ -150,11 +152,12 @@ TEST(Answers, RightOnTheLastCountedProblemKeepsItsBuffers) {
     TempDrives drives;
     ProgramState s = LoadLines(drives, lines);
     ASSERT_EQ(s.ProblemCount, 2);
+    tolmera::NavigationButtons buttons;
     tolmera::StartAtFirstProblem(s);
-    ASSERT_TRUE(tolmera::MoveOnAfterRightAnswer(s));
+    ASSERT_TRUE(tolmera::MoveOnAfterRightAnswer(s, buttons));
     ASSERT_EQ(s.CurrentProblem, 2);
 
-    EXPECT_FALSE(tolmera::MoveOnAfterRightAnswer(s));
+    EXPECT_FALSE(tolmera::MoveOnAfterRightAnswer(s, buttons));
     EXPECT_EQ(s.CurrentProblem, 2);
     EXPECT_EQ(s.ProblemLines[1], "PROBLEM 2. Problem text 2");
     EXPECT_EQ(s.WorkedLines[1], "WORKED  Solution 2");

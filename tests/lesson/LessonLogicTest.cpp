@@ -255,28 +255,28 @@ TEST(ProblemMoves, NextAndPreviousKeepTheButtonsInStep) {
     ProgramState& state = course.state;
     NavigationButtons buttons;
     StartProblems(state, buttons, [] {});
-    EXPECT_FALSE(GoToPreviousProblem(state, buttons));
+    EXPECT_FALSE(MoveToPreviousProblem(state, buttons));
 
-    EXPECT_TRUE(GoToNextProblem(state, buttons));
+    EXPECT_TRUE(MoveToNextProblem(state, buttons));
     EXPECT_EQ(state.CurrentProblem, 2);
     EXPECT_TRUE(buttons.previousVisible && buttons.previousEnabled);
     EXPECT_TRUE(buttons.nextVisible);
-    EXPECT_TRUE(GoToNextProblem(state, buttons));
+    EXPECT_TRUE(MoveToNextProblem(state, buttons));
     EXPECT_EQ(state.CurrentProblem, 3);
     EXPECT_EQ(state.ProblemLines[1], "PROBLEM 3. The text of problem 3");
     EXPECT_FALSE(buttons.nextVisible || buttons.nextEnabled);
-    EXPECT_FALSE(GoToNextProblem(state, buttons));
+    EXPECT_FALSE(MoveToNextProblem(state, buttons));
     EXPECT_EQ(state.CurrentProblem, 3);
 
-    EXPECT_TRUE(GoToPreviousProblem(state, buttons));
+    EXPECT_TRUE(MoveToPreviousProblem(state, buttons));
     EXPECT_EQ(state.CurrentProblem, 2);
     EXPECT_TRUE(buttons.nextVisible && buttons.nextEnabled);
-    EXPECT_TRUE(GoToPreviousProblem(state, buttons));
+    EXPECT_TRUE(MoveToPreviousProblem(state, buttons));
     EXPECT_EQ(state.ProblemLines[1], "PROBLEM 1. The text of problem 1");
     EXPECT_FALSE(buttons.previousVisible || buttons.previousEnabled);
 
     // A right answer moves on from where the student went back to.
-    EXPECT_TRUE(MoveOnAfterRight(state, buttons));
+    EXPECT_TRUE(MoveOnAfterRightAnswer(state, buttons));
     EXPECT_EQ(state.CurrentProblem, 2);
     EXPECT_EQ(state.ProblemLines[1], "PROBLEM 2. The text of problem 2");
     EXPECT_TRUE(buttons.previousVisible);
@@ -288,9 +288,9 @@ TEST(ProblemMoves, OneProblemLessonKeepsNextUntilAnsweredRight) {
     StartProblems(course.state, buttons, [] {});
     EXPECT_FALSE(buttons.previousVisible);
     EXPECT_TRUE(buttons.nextVisible && buttons.nextEnabled);
-    EXPECT_FALSE(GoToNextProblem(course.state, buttons));
+    EXPECT_FALSE(MoveToNextProblem(course.state, buttons));
     EXPECT_TRUE(buttons.nextVisible);
-    EXPECT_FALSE(MoveOnAfterRight(course.state, buttons));
+    EXPECT_FALSE(MoveOnAfterRightAnswer(course.state, buttons));
     EXPECT_EQ(course.state.CurrentProblem, 1);
     EXPECT_FALSE(buttons.nextVisible || buttons.nextEnabled);
 }
@@ -301,8 +301,8 @@ TEST(ProblemMoves, MissingLessonStaysAtProblemOne) {
     course.state.CurrentSection = 2;
     NavigationButtons buttons;
     EXPECT_EQ(StartProblems(course.state, buttons, [] {}), "Total Problems 0");
-    EXPECT_FALSE(GoToNextProblem(course.state, buttons));
-    EXPECT_FALSE(GoToPreviousProblem(course.state, buttons));
+    EXPECT_FALSE(MoveToNextProblem(course.state, buttons));
+    EXPECT_FALSE(MoveToPreviousProblem(course.state, buttons));
     EXPECT_EQ(course.state.CurrentProblem, 1);
 }
 

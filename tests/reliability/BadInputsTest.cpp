@@ -5,9 +5,9 @@
 #include "ReliabilityFixtures.h"
 
 #include "lesson/Answers.h"
+#include "lesson/LessonFiles.h"
 #include "lesson/LessonLoader.h"
 #include "lesson/LessonScans.h"
-#include "lesson/LessonFiles.h"
 #include "lesson/ProblemNavigation.h"
 
 #include <gtest/gtest.h>
@@ -256,7 +256,7 @@ TEST(BadSavedLessons, NumbersOutsideTheLessonStartAtProblemOneOrAreMendedByTheRe
         EXPECT_EQ(course.state.ProblemLines[1], "PROBLEM " + n + ". Problem " + n);
         EXPECT_EQ(course.state.ScanLine, course.state.AnswerLine[c.problem] + 1);
         // From there on the lesson walks normally to its end.
-        while (tolmera::GoToNextProblem(course.state, buttons)) {
+        while (tolmera::MoveToNextProblem(course.state, buttons)) {
         }
         EXPECT_EQ(course.state.CurrentProblem, 5);
         EXPECT_FALSE(buttons.nextVisible);

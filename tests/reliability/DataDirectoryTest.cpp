@@ -84,7 +84,7 @@ TEST(DataDirectory, VanishingWhileALessonIsOpenLosesNothingElseAndTheLessonGoesO
     std::filesystem::remove_all(course.Data());
 
     // The lesson goes on: moves, answers and the score work on what is in memory.
-    EXPECT_TRUE(tolmera::GoToNextProblem(course.state, buttons));
+    EXPECT_TRUE(tolmera::MoveToNextProblem(course.state, buttons));
     EXPECT_EQ(course.state.CurrentProblem, 2);
     tolmera::RecordAnswer(course.state, 1);
     EXPECT_TRUE(tolmera::IsRightAnswer(course.state, 1));

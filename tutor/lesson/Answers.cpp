@@ -68,20 +68,6 @@ bool IsRightAnswer(const ProgramState& state, int choice) {
     return !letter.empty() && letter == state.AnswerKey[state.CurrentProblem];
 }
 
-bool MoveOnAfterRightAnswer(ProgramState& state) {
-    ScanNextProblem(state);
-    if (state.ProblemFound == 0)
-        return false;
-    if (state.CurrentProblem >= LastProblem(state)) {
-        // The scan found a group the file does not count (its keyword spelled out, say): the
-        // last problem stays, and so must its buffers, which the panels show.
-        RescanToCurrentProblem(state);
-        return false;
-    }
-    ++state.CurrentProblem;
-    return true;
-}
-
 ScoreFigures CountScore(const ProgramState& state) {
     ScoreFigures score{0, 0, 0};
     for (int i = 1; i <= LastProblem(state); ++i) {

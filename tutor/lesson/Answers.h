@@ -40,11 +40,6 @@ void RecordAnswer(ProgramState& state, int choice);
 // True when the choice's letter equals the key of CurrentProblem.
 bool IsRightAnswer(const ProgramState& state, int choice);
 
-// After a right answer: scans on to the next problem and, when one was found, makes it
-// current. Returns whether the lesson moved on; when it stays, the buffers hold the current
-// problem.
-bool MoveOnAfterRightAnswer(ProgramState& state);
-
 struct ScoreFigures {
     int right;
     int wrong;

@@ -10,15 +10,15 @@ std::string LessonSource::Start(ProgramState& state, NavigationButtons& buttons,
 }
 
 bool LessonSource::Next(ProgramState& state, NavigationButtons& buttons) {
-    return GoToNextProblem(state, buttons);
+    return MoveToNextProblem(state, buttons);
 }
 
 bool LessonSource::Previous(ProgramState& state, NavigationButtons& buttons) {
-    return GoToPreviousProblem(state, buttons);
+    return MoveToPreviousProblem(state, buttons);
 }
 
 bool LessonSource::MoveOnAfterRight(ProgramState& state, NavigationButtons& buttons) {
-    return tolmera::MoveOnAfterRight(state, buttons);
+    return MoveOnAfterRightAnswer(state, buttons);
 }
 
 bool LessonSource::HasPrevious(const ProgramState& state) const {

@@ -64,7 +64,7 @@ std::string StartProblems(ProgramState& state, NavigationButtons& buttons,
     return caption;
 }
 
-bool GoToNextProblem(ProgramState& state, NavigationButtons& buttons) {
+bool MoveToNextProblem(ProgramState& state, NavigationButtons& buttons) {
     if (state.CurrentProblem >= LastProblem(state))
         return false;
     ScanNextProblem(state);
@@ -76,7 +76,7 @@ bool GoToNextProblem(ProgramState& state, NavigationButtons& buttons) {
     return true;
 }
 
-bool GoToPreviousProblem(ProgramState& state, NavigationButtons& buttons) {
+bool MoveToPreviousProblem(ProgramState& state, NavigationButtons& buttons) {
     if (state.CurrentProblem <= 1)
         return false;
     if (state.CurrentProblem == LastProblem(state))
@@ -88,11 +88,21 @@ bool GoToPreviousProblem(ProgramState& state, NavigationButtons& buttons) {
     return state.TargetReached != 0;
 }
 
-bool MoveOnAfterRight(ProgramState& state, NavigationButtons& buttons) {
-    int16_t before = state.CurrentProblem;
-    bool moved = MoveOnAfterRightAnswer(state);
-    if (moved && before == 1)
-        ShowPrevious(buttons, true);
+bool MoveOnAfterRightAnswer(ProgramState& state, NavigationButtons& buttons) {
+    const int16_t before = state.CurrentProblem;
+    ScanNextProblem(state);
+    bool moved = state.ProblemFound != 0;
+    if (moved && state.CurrentProblem >= LastProblem(state)) {
+        // The scan found a group the file does not count (its keyword spelled out, say): the
+        // last problem stays, and so must its buffers, which the panels show.
+        RescanToCurrentProblem(state);
+        moved = false;
+    }
+    if (moved) {
+        ++state.CurrentProblem;
+        if (before == 1)
+            ShowPrevious(buttons, true);
+    }
     if (state.CurrentProblem == LastProblem(state))
         ShowNext(buttons, false);
     return moved;

@@ -24,13 +24,16 @@ struct NavigationButtons {
 std::string StartProblems(ProgramState& state, NavigationButtons& buttons,
                           const std::function<void()>& askLessonPrompt);
 
-// Next: returns whether the problem buffers now hold a problem to show.
-bool GoToNextProblem(ProgramState& state, NavigationButtons& buttons);
+// The lesson's own moves behind the problem window's Next and Previous, and after a right
+// answer. Next: returns whether the problem buffers now hold a problem to show.
+bool MoveToNextProblem(ProgramState& state, NavigationButtons& buttons);
 
 // Previous: returns whether the re-scan reached the problem, so that it can be shown.
-bool GoToPreviousProblem(ProgramState& state, NavigationButtons& buttons);
+bool MoveToPreviousProblem(ProgramState& state, NavigationButtons& buttons);
 
-// After a right answer: moves on when there is a next problem and returns whether it did.
-bool MoveOnAfterRight(ProgramState& state, NavigationButtons& buttons);
+// After a right answer: scans on to the next problem and, when one was found, makes it
+// current; returns whether the lesson moved on. When it stays, the buffers hold the current
+// problem.
+bool MoveOnAfterRightAnswer(ProgramState& state, NavigationButtons& buttons);
 
 } // namespace tolmera
