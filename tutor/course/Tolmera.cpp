@@ -11,6 +11,7 @@
 #include "platform/qt/Palette.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/WindowFrame.h"
+#include "shared/HelpTopics.h"
 #include "startup/ProgramSounds.h"
 #include "startup/SoundSetting.h"
 #include "startup/StartUp.h"
@@ -128,8 +129,8 @@ void Tolmera::BuildMenus() {
     mnuTurnOffSounds_->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu("&Help");
-    help->addAction("&Contents", this, [this] { Run(actions_.showHelpTopic, 0); });
-    help->addAction("Using Help", this, [this] { Run(actions_.showHelpTopic, 4); });
+    help->addAction("&Contents", this, [this] { Run(actions_.showHelpTopic, HelpContentsTopic); });
+    help->addAction("Using Help", this, [this] { Run(actions_.showHelpTopic, UsingHelpTopic); });
     help->addSeparator();
     help->addAction("A&bout", this, [this] { Run(actions_.showAbout); });
 }
@@ -212,9 +213,9 @@ void Tolmera::OpenSelectedSection(QWidget* over) {
     if (p < 0)
         return;
     platform::ShowHourglass();
-    if (p == 0) {
+    if (p == IntroductionVideoRow) {
         Run(actions_.showChapterIntroVideo, chapter);
-    } else if (p == state_.SectionCount - 1) {
+    } else if (p == ApplicationVideoRow(state_.SectionCount)) {
         Run(actions_.showApplicationProblemVideo, chapter);
     } else {
         state_.CurrentSection = static_cast<int16_t>(p);
@@ -241,7 +242,7 @@ bool Tolmera::OpenLessonAt(int chapter, int section, QWidget* over) {
     if (chapter < 1 || chapter > ChapterCount)
         return false;
     chaptersList_->setCurrentRow(chapter - 1);
-    if (!ShowSections() || section < 1 || section > state_.SectionCount - 2)
+    if (!ShowSections() || section < 1 || section > LastLessonRow(state_.SectionCount))
         return false;
     sectionsList_->setCurrentRow(section);
     OpenSelectedSection(over);

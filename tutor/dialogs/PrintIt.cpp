@@ -7,6 +7,7 @@
 #include "platform/qt/HelpKey.h"
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/Palette.h"
+#include "shared/HelpTopics.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -53,7 +54,7 @@ PrintIt::PrintIt(QWidget* parent, const ProgramState& state)
     : FormDialog(parent, Frame::Fixed), state_(state) {
     setObjectName("PrintIt");
     setWindowTitle("Print Problem(s)");
-    platform::SetHelpContext(this, 1); // the problem window's help topic
+    platform::SetHelpContext(this, ProblemWindowHelpTopic);
     platform::SetBackColour(this, platform::LightGrey);
     platform::PlaceWindow(this, kDesign.window, false);
 

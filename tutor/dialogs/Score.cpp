@@ -8,6 +8,7 @@
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/Palette.h"
 #include "platform/qt/PictureBox.h"
+#include "shared/HelpTopics.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -64,7 +65,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text,
 Score::Score(QWidget* parent, const ScoreFigures& figures) : FormDialog(parent, Frame::Fixed) {
     setObjectName("Score");
     setWindowTitle("Score");
-    platform::SetHelpContext(this, 1); // the problem window's help topic
+    platform::SetHelpContext(this, ProblemWindowHelpTopic);
     platform::SetBackColour(this, platform::LightGrey);
     platform::PlaceWindow(this, kDesign.window, true);
 

@@ -8,12 +8,12 @@ namespace tolmera {
 
 int ToolBarButtonOf(int action) {
     if (action == ToolHelp)
-        return -1;
-    return action == ToolExit ? 5 : action;
+        return NoToolBarButton;
+    return action == ToolExit ? ExitToolBarButton : action;
 }
 
 int ActionOfToolBarButton(int button) {
-    return button == 5 ? ToolExit : button;
+    return button == ExitToolBarButton ? ToolExit : button;
 }
 
 void EndLesson(ProgramState& state, const std::function<void()>& askLessonPrompt) {

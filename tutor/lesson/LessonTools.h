@@ -16,12 +16,15 @@ inline constexpr int ToolScore = 4;
 inline constexpr int ToolHelp = 5;
 inline constexpr int ToolExit = 6;
 
+// The tool bar holds a button for every tool but help; its last button ends the lesson.
 inline constexpr int ToolBarButtons = 6;
+inline constexpr int ExitToolBarButton = ToolBarButtons - 1;
+inline constexpr int NoToolBarButton = -1;
 
-// The tool bar button that shows an action, or -1 for help, which has none.
+// The tool bar button that shows an action, or NoToolBarButton for help.
 int ToolBarButtonOf(int action);
 
-// The action of a tool bar button: the button's number, except that button 5 ends the lesson.
+// The action of a tool bar button: the button's number, except that the last ends the lesson.
 int ActionOfToolBarButton(int button);
 
 // Leaving the lesson: when the answers changed, asks "Save Lesson?" through askLessonPrompt

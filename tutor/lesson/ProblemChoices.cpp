@@ -21,8 +21,8 @@ int ChoiceAt(const std::string& line, size_t at) {
 
 } // namespace
 
-std::array<std::string, 4> ProblemChoiceTexts(const ProgramState& state) {
-    std::array<std::string, 4> choices;
+std::array<std::string, AnswerChoices> ProblemChoiceTexts(const ProgramState& state) {
+    std::array<std::string, AnswerChoices> choices;
     for (int i = 1; i <= ShownProblemLines; ++i) {
         const std::string line = ShownLessonLine(state.ProblemLines[i], state.ProblemLineMarked[i]);
         // Where each choice on the line starts; the first listing of a letter counts.

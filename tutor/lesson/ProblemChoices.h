@@ -10,7 +10,10 @@
 
 namespace tolmera {
 
+// A problem's choices, A to D, one answer button each.
+inline constexpr int AnswerChoices = 4;
+
 // The texts of choices A to D ("B) went"); empty for a letter the lines do not list.
-std::array<std::string, 4> ProblemChoiceTexts(const ProgramState& state);
+std::array<std::string, AnswerChoices> ProblemChoiceTexts(const ProgramState& state);
 
 } // namespace tolmera

@@ -18,6 +18,7 @@
 #include "platform/qt/Palette.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtText.h"
+#include "shared/HelpTopics.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,8 +29,9 @@
 namespace tolmera {
 namespace {
 
-// Cells of the tool bar bitmap: 6 columns, the buttons up in row 1 and pressed in row 2.
-constexpr int kCellColumns = 6;
+// Cells of the tool bar bitmap: a column per button, the buttons up in row 1 and pressed in
+// row 2.
+constexpr int kCellColumns = ToolBarButtons;
 constexpr int kCellRows = 2;
 
 // The problem window's design, in twips. The controls lie on the client area below the menu
@@ -43,10 +45,10 @@ struct ProblemsDesign {
     std::array<platform::TwipsBox, ToolBarButtons> toolBar;
     platform::TwipsBox totalProblems;
     platform::TwipsBox instructions;
-    std::array<platform::TwipsBox, 2> instructionLines; // on the instructions frame
+    std::array<platform::TwipsBox, InstructionLimit> instructionLines; // on the instructions frame
     platform::TwipsBox problemFrame;
     // On the panel, in one row.
-    std::array<platform::ButtonDesign, 4> answers;
+    std::array<platform::ButtonDesign, AnswerChoices> answers;
     platform::ButtonDesign previous, next;
 };
 
@@ -98,7 +100,7 @@ Problems::Problems(QWidget* parent, ProgramState& state, const Actions& actions,
       source_(source ? source : lessonSource_.get()) {
     setObjectName("Problems");
     setWindowTitle("Problem ");
-    platform::SetHelpContext(this, 1); // F1: the window's own help topic
+    platform::SetHelpContext(this, ProblemWindowHelpTopic); // F1: the window's own topic
     platform::SetBackColour(this, platform::PaleGrey);
     picClipBar_ = platform::Artwork(":/art/toolbar.png");
     BuildControls();
@@ -226,12 +228,12 @@ void Problems::ShowToolBarCell(int button, bool pressed) {
 }
 
 void Problems::ShowProblem() {
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < InstructionLimit; ++i)
         instructionsLabel_[static_cast<size_t>(i)]->setText(
             platform::FromAnsi(platform::TrimBlanks(state_.InstructionLines[i + 1])));
     PrintProblemText(state_, *problemTextPicture_, *problemTextPicture_, problemPoints_);
     // The buttons keep their letters; a screen reader also hears the choice each stands for.
-    std::array<std::string, 4> choices = ProblemChoiceTexts(state_);
+    std::array<std::string, AnswerChoices> choices = ProblemChoiceTexts(state_);
     for (size_t i = 0; i < choices.size(); ++i)
         answerKey_[i]->setAccessibleDescription(platform::FromAnsi(choices[i]));
     platform::ShowArrow();
@@ -281,7 +283,7 @@ void Problems::ShowSourceCaption() {
 
 void Problems::LessonToolAction(int action) {
     int button = ToolBarButtonOf(action);
-    if (button >= 0)
+    if (button != NoToolBarButton)
         ShowToolBarCell(button, true);
     switch (action) {
     case ToolExamples:
@@ -305,7 +307,7 @@ void Problems::LessonToolAction(int action) {
         Run(actions_.showScore, this);
         break;
     case ToolHelp:
-        Run(actions_.showHelpTopic, 1);
+        Run(actions_.showHelpTopic, ProblemWindowHelpTopic);
         break;
     case ToolExit:
         platform::ShowHourglass();
@@ -317,7 +319,7 @@ void Problems::LessonToolAction(int action) {
     default:
         break;
     }
-    if (button >= 0)
+    if (button != NoToolBarButton)
         ShowToolBarCell(button, false);
 }
 

@@ -2,6 +2,8 @@
 // The problem window, where a lesson is worked: the problem text, the answer buttons, the
 // moves between problems, the tool bar and the menu. It closes only through "E&xit".
 
+#include "lesson/LessonTools.h"
+#include "lesson/ProblemChoices.h"
 #include "lesson/ProblemNavigation.h"
 #include "lesson/ProblemSource.h"
 #include "lesson/ProblemText.h"
@@ -61,11 +63,11 @@ class Problems : public platform::FormDialog {
 
     QPixmap picClipBar_;
     QMenuBar* menuBar_ = nullptr;
-    std::array<platform::PictureBox*, 6> toolBar_{};
+    std::array<platform::PictureBox*, ToolBarButtons> toolBar_{};
     QLabel* totalProblemsLabel_ = nullptr;
-    std::array<QLabel*, 2> instructionsLabel_{};
+    std::array<QLabel*, InstructionLimit> instructionsLabel_{};
     platform::PictureBox* problemTextPicture_ = nullptr;
-    std::array<QPushButton*, 4> answerKey_{};
+    std::array<QPushButton*, AnswerChoices> answerKey_{};
     QPushButton* previousProblem_ = nullptr;
     QPushButton* nextProblem_ = nullptr;
 };

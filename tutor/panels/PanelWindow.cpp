@@ -7,6 +7,7 @@
 #include "platform/qt/MousePointer.h"
 #include "platform/qt/Palette.h"
 #include "platform/qt/QtText.h"
+#include "shared/HelpTopics.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -51,7 +52,7 @@ class PanelWindow::PictureBoxView : public PanelView {
 PanelWindow::PanelWindow(QWidget* parent, const PanelDesign& design)
     : FormDialog(parent, Frame::Sizable), view_(std::make_unique<PictureBoxView>(*this)) {
     setWindowTitle(design.caption);
-    platform::SetHelpContext(this, 1); // the problem window's help topic
+    platform::SetHelpContext(this, ProblemWindowHelpTopic);
     platform::SetBackColour(this, platform::LightGrey);
     platform::PlaceWindow(this, design.window, true);
 

@@ -2,6 +2,7 @@
 
 #include "platform/DosNamespace.h"
 #include "platform/WinHelp.h"
+#include "shared/HelpTopics.h"
 
 namespace tolmera {
 
@@ -28,12 +29,12 @@ bool LocateHelpFile(ProgramState& state) {
 }
 
 void ShowHelpTopic(const ProgramState& state, int topic) {
-    if (topic < 0 || topic > 4)
+    if (topic < HelpContentsTopic || topic > UsingHelpTopic)
         return;
     bool windows95 = state.WindowsVersion == "95";
     if (!windows95 && state.WindowsVersion != "3.1")
         return;
-    if (topic == 4)
+    if (topic == UsingHelpTopic)
         platform::WinHelp("", platform::HELP_HELPONHELP, 0);
     else if (windows95)
         platform::WinHelp(state.HelpFilePath, platform::HELP_FINDER, 0);

@@ -16,7 +16,7 @@ bool LocateHelpFile(ProgramState& state);
 bool SearchHelpFile(ProgramState& state, const std::string& programDirectory,
                     const std::string& pathVariable);
 
-// Opens the help viewer for topic 0 to 4; other topics do nothing.
+// Opens the help viewer for a topic of shared/HelpTopics.h, 0 to 4; other topics do nothing.
 void ShowHelpTopic(const ProgramState& state, int topic);
 
 } // namespace tolmera
