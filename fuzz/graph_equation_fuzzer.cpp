@@ -44,9 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text = line;
     double m = 0, b = 0;
     std::string sign;
-    int16_t failed = 0, relation = 0;
+    int16_t failed = 0;
+    tolmera::Relation relation = tolmera::Relation::None;
     tolmera::ParseGraphEquation(text, m, b, sign, failed, relation);
     if (failed == 0)
-        tolmera::PlotGraphEquation(picture, m, 6, 6, 75, 95, b, sign, relation, 12);
+        tolmera::PlotGraphEquation(picture, m, tolmera::GraphUnitsEachWay,
+                                   tolmera::GraphUnitsEachWay, tolmera::GraphOriginX,
+                                   tolmera::GraphOriginY, b, sign, relation,
+                                   tolmera::GraphLineColour);
     return 0;
 }

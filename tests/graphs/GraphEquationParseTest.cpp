@@ -68,9 +68,9 @@ TEST(ParseGraphEquation, ReadsRelationSlopeSignAndConstant) {
         double b = UnsetB;
         std::string sign = UnsetSign;
         int16_t failed = -7;
-        int16_t relation = -7;
+        tolmera::Relation relation = static_cast<tolmera::Relation>(-7);
         tolmera::ParseGraphEquation(text, m, b, sign, failed, relation);
-        EXPECT_EQ(relation, c.relation);
+        EXPECT_EQ(static_cast<int>(relation), c.relation);
         EXPECT_EQ(failed, c.failed);
         EXPECT_EQ(m, c.m);
         EXPECT_EQ(sign, c.sign);
@@ -82,7 +82,8 @@ TEST(ParseGraphEquation, DropsTheOperatorAndWhatCameBeforeFromTheText) {
     std::string text = "GDETAILS y >= 4 ";
     double m = 0, b = 0;
     std::string sign;
-    int16_t failed = 0, relation = 0;
+    int16_t failed = 0;
+    tolmera::Relation relation = tolmera::Relation::None;
     tolmera::ParseGraphEquation(text, m, b, sign, failed, relation);
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(text, " 4 ");

@@ -35,7 +35,8 @@ std::set<Point> AsSet(const std::vector<Point>& points) {
 
 RecordingPicture Plot(double m, double b, const std::string& sign, int relation) {
     RecordingPicture pic;
-    tolmera::PlotGraphEquation(pic, m, 6, 6, 75, 95, b, sign, static_cast<int16_t>(relation), 12);
+    tolmera::PlotGraphEquation(pic, m, 6, 6, 75, 95, b, sign,
+                               static_cast<tolmera::Relation>(relation), 12);
     return pic;
 }
 
@@ -171,7 +172,7 @@ TEST(PlotGraphEquation, ShadingRowsRunTopToBottomAndEachEndsWithARedraw) {
 TEST(PlotGraphEquation, SidesAreTakenFromTheSpannedRectangle) {
     // Half-widths 2 and 2 around (40, 50): x 16 to 64, y 35 to 65, both ends on the grid.
     RecordingPicture pic;
-    tolmera::PlotGraphEquation(pic, 0, 2, 2, 40, 50, 100, "+", 5, 3);
+    tolmera::PlotGraphEquation(pic, 0, 2, 2, 40, 50, 100, "+", tolmera::Relation::LessOrEqual, 3);
     const std::vector<Point> points = pic.Points();
     ASSERT_EQ(points.size(), 17u * 11u);
     EXPECT_EQ(points.front(), (Point{16, 35}));

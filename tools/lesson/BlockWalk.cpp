@@ -140,7 +140,8 @@ class Walker {
         std::string equation = text + " ";
         double m = 0, intercept = 0;
         std::string sign;
-        int16_t failed = 0, relation = 0;
+        int16_t failed = 0;
+        tolmera::Relation relation = tolmera::Relation::None;
         tolmera::ParseGraphEquation(equation, m, intercept, sign, failed, relation);
         if (failed)
             Add(line, "the graph's equation has no X: the panel draws the axes alone");

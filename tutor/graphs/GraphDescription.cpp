@@ -17,15 +17,15 @@ std::string Number(double value) {
     return text;
 }
 
-const char* Operator(int16_t relation) {
+const char* Operator(Relation relation) {
     switch (relation) {
-    case RelationGreater:
+    case Relation::Greater:
         return ">";
-    case RelationLess:
+    case Relation::Less:
         return "<";
-    case RelationGreaterOrEqual:
+    case Relation::GreaterOrEqual:
         return ">=";
-    case RelationLessOrEqual:
+    case Relation::LessOrEqual:
         return "<=";
     default:
         return "=";
@@ -56,17 +56,17 @@ std::string DescribeGraph(const GraphEquation& equation) {
     if (equation.failed != 0)
         return "graph: axes only";
     const double c = equation.sign == "+" ? equation.b : -equation.b;
-    const int16_t relation = equation.relation;
+    const Relation relation = equation.relation;
     // The routines draw x = c for the vertical slope and shade by x, right or left of it.
     const bool vertical = equation.m == VerticalLineSlope;
     std::string text = "graph of ";
     text += vertical ? "x " + std::string(Operator(relation)) + " " + Number(c)
                      : "y " + std::string(Operator(relation)) + " " + RightSide(equation.m, c);
-    const bool dashed = relation == RelationGreater || relation == RelationLess;
+    const bool dashed = relation == Relation::Greater || relation == Relation::Less;
     text += dashed ? ": dashed line" : ": solid line";
-    if (relation == RelationGreater || relation == RelationGreaterOrEqual)
+    if (relation == Relation::Greater || relation == Relation::GreaterOrEqual)
         text += vertical ? ", shaded right" : ", shaded above";
-    else if (relation == RelationLess || relation == RelationLessOrEqual)
+    else if (relation == Relation::Less || relation == Relation::LessOrEqual)
         text += vertical ? ", shaded left" : ", shaded below";
     return text;
 }

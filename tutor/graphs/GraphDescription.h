@@ -2,6 +2,8 @@
 // What a graph shows, in words for a screen reader: the equation or inequality as it is drawn,
 // the kind of line and the side shaded ("graph of y > 2x + 1: dashed line, shaded above").
 
+#include "graphs/GraphEquation.h"
+
 #include <cstdint>
 #include <string>
 
@@ -13,7 +15,7 @@ struct GraphEquation {
     double b = 0;
     std::string sign;
     int16_t failed = 0;
-    int16_t relation = 0;
+    Relation relation = Relation::None;
 };
 
 std::string DescribeGraph(const GraphEquation& equation);

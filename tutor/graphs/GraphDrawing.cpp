@@ -8,7 +8,8 @@ namespace tolmera {
 GraphEquation DrawEquationGraph(platform::Picture& picture, const std::string& graphicLine) {
     picture.SetAutoRedraw(true);
     picture.Cls();
-    DrawGraphAxes(picture, 6, 6, 75, 95, 1);
+    DrawGraphAxes(picture, GraphUnitsEachWay, GraphUnitsEachWay, GraphOriginX, GraphOriginY,
+                  GraphAxesColour);
     // Off and on again brings the axes onto the screen before the slower shading.
     picture.SetAutoRedraw(false);
     picture.SetAutoRedraw(true);
@@ -17,7 +18,8 @@ GraphEquation DrawEquationGraph(platform::Picture& picture, const std::string& g
     GraphEquation e;
     ParseGraphEquation(text, e.m, e.b, e.sign, e.failed, e.relation);
     if (e.failed == 0)
-        PlotGraphEquation(picture, e.m, 6, 6, 75, 95, e.b, e.sign, e.relation, 12);
+        PlotGraphEquation(picture, e.m, GraphUnitsEachWay, GraphUnitsEachWay, GraphOriginX,
+                          GraphOriginY, e.b, e.sign, e.relation, GraphLineColour);
     return e;
 }
 

@@ -34,15 +34,15 @@ double Slope(const std::string& upToX) {
 } // namespace
 
 void ParseGraphEquation(std::string& text, double& m, double& b, std::string& sign, int16_t& failed,
-                        int16_t& relation) {
+                        Relation& relation) {
     failed = 0;
-    relation = RelationNone;
+    relation = Relation::None;
     // Index of the operator's last character; the text after it is kept.
     size_t cut = std::string::npos;
     for (size_t i = 0; i < RelationOperators.size(); ++i) {
         const size_t at = text.find(RelationOperators[i]);
         if (at != std::string::npos) {
-            relation = static_cast<int16_t>(i + 1);
+            relation = static_cast<Relation>(i + 1);
             cut = at + RelationOperators[i].size() - 1;
         }
     }
@@ -69,7 +69,7 @@ void ParseGraphEquation(std::string& text, double& m, double& b, std::string& si
 }
 
 void PlotGraphEquation(platform::Picture& picture, double m, int16_t sx, int16_t sy, int16_t xc,
-                       int16_t yc, double b, const std::string& sign, int16_t relation,
+                       int16_t yc, double b, const std::string& sign, Relation relation,
                        int16_t colour) {
     const double c = sign == "+" ? b : -b;
     const int u = sx + 1;
@@ -86,7 +86,7 @@ void PlotGraphEquation(platform::Picture& picture, double m, int16_t sx, int16_t
     const double py1 = yc - 5 * y1;
     const double py2 = yc - 5 * y2;
 
-    const bool strict = relation == RelationGreater || relation == RelationLess;
+    const bool strict = relation == Relation::Greater || relation == Relation::Less;
     picture.SetDrawStyle(strict ? platform::DrawStyle::Dash : platform::DrawStyle::Solid);
     // A slope or constant too large for a double leaves no drawable end point.
     if (std::isfinite(x1) && std::isfinite(x2) && std::isfinite(py1) && std::isfinite(py2))
@@ -95,8 +95,8 @@ void PlotGraphEquation(platform::Picture& picture, double m, int16_t sx, int16_t
     picture.SetAutoRedraw(false);
     picture.SetAutoRedraw(true);
 
-    const bool above = relation == RelationGreater || relation == RelationGreaterOrEqual;
-    const bool below = relation == RelationLess || relation == RelationLessOrEqual;
+    const bool above = relation == Relation::Greater || relation == Relation::GreaterOrEqual;
+    const bool below = relation == Relation::Less || relation == Relation::LessOrEqual;
     if (!above && !below)
         return;
 
