@@ -549,19 +549,44 @@ class Driver {
         return Timed(label, name, startTime_, true);
     }
 
+    // The program's window named name has the input focus.
+    bool HasFocus(const std::string& name) {
+        Window focus;
+        int revert;
+        XGetInputFocus(display_, &focus, &revert);
+        auto it = windows_.find(focus);
+        return it != windows_.end() && it->second.mapped && OfProgram(PidOf(focus, it->second)) &&
+               NameMatches(NameOf(focus), name);
+    }
+
+    // Waits for the window to have the input focus. When none comes, says where the focus is
+    // and which window the window manager takes as active, so the failure can be told apart.
     bool Focus(const std::string& name) {
-        double since = NowMs();
-        return Pump(
-            since,
-            [&] {
-                Window focus;
-                int revert;
-                XGetInputFocus(display_, &focus, &revert);
-                auto it = windows_.find(focus);
-                return it != windows_.end() && it->second.mapped &&
-                       OfProgram(PidOf(focus, it->second)) && NameMatches(NameOf(focus), name);
-            },
-            [] { return 0.0; });
+        if (Pump(
+                NowMs(), [&] { return HasFocus(name); }, [] { return 0.0; }))
+            return true;
+        Window focus;
+        int revert;
+        XGetInputFocus(display_, &focus, &revert);
+        Window active = None;
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, root_, XInternAtom(display_, "_NET_ACTIVE_WINDOW", False),
+                               0, 1, False, XA_WINDOW, &type, &format, &count, &after,
+                               &data) == Success &&
+            data) {
+            if (count == 1)
+                active = static_cast<Window>(*reinterpret_cast<unsigned long*>(data));
+            XFree(data);
+        }
+        std::fprintf(stderr,
+                     "xdrive: no focus on %s; the focus is on 0x%lx \"%s\", the window "
+                     "manager's active window 0x%lx \"%s\"\n",
+                     name.c_str(), focus, focus > PointerRoot ? NameOf(focus).c_str() : "", active,
+                     active != None ? NameOf(active).c_str() : "");
+        return false;
     }
 
     // A timed step: keys sent to a program at rest, then the window that shows the result.
