@@ -15,17 +15,17 @@ bool Installed(const QString& family) {
 QFont FaceFont(const std::string& face, double points, bool bold, bool italic, bool underline) {
     QString family = QString::fromStdString(face);
     bool faceBold = false;
-    if (face == "LF" || face == "LFBOLD" || face == "LFMATH") {
-        static const bool haveLF = Installed("LF");
-        static const bool haveLFBold = Installed("LFBOLD");
+    if (face == LessonFace || face == LessonBoldFace || face == LessonMathFace) {
+        static const bool haveLF = Installed(LessonFace);
+        static const bool haveLFBold = Installed(LessonBoldFace);
         // Liberation Serif keeps the proportions of the serif faces the lesson windows were
         // laid out for (15 lines fill a worked-solution view); DejaVu Serif runs taller.
         static const QString serif =
             Installed("Liberation Serif") ? QString("Liberation Serif") : QString("DejaVu Serif");
-        if (face == "LFBOLD" && !haveLFBold) {
+        if (face == LessonBoldFace && !haveLFBold) {
             family = serif;
             faceBold = true;
-        } else if ((face == "LF" && !haveLF) || face == "LFMATH") {
+        } else if ((face == LessonFace && !haveLF) || face == LessonMathFace) {
             family = serif;
         }
     } else if (face == SansSerifFace) {

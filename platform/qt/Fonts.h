@@ -3,13 +3,12 @@
 // Liberation Serif (or DejaVu Serif) and its bold stand in; "MS Sans Serif" is DejaVu Sans;
 // "LFMATH" is the serif stand-in.
 
+#include "platform/FaceNames.h"
+
 #include <QFont>
 #include <string>
 
 namespace platform {
-
-// The face of the windows' own labels, buttons and lists.
-inline constexpr const char* SansSerifFace = "MS Sans Serif";
 
 QFont FaceFont(const std::string& face, double points, bool bold = false, bool italic = false,
                bool underline = false);

@@ -53,7 +53,7 @@ PrintTarget ChoosePrintTarget(const std::string& fallbackDirectory, const QDateT
 }
 
 QtPrinter::QtPrinter(PrintTarget target) : target_(std::move(target)) {
-    font_ = FaceFont("LF", 12);
+    font_ = FaceFont(LessonFace, 12);
 }
 
 QtPrinter::~QtPrinter() {

@@ -1,6 +1,7 @@
 #include "dialogs/ProblemListing.h"
 
 #include "lesson/Answers.h"
+#include "platform/FaceNames.h"
 #include "platform/NumberFormat.h"
 #include "shared/StyleCodes.h"
 #include "shared/Version.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr double ListingPoints = 12;
 
 void PlainFont(platform::Printer& printer) {
-    printer.SetFont("LF", ListingPoints, false, false, false);
+    printer.SetFont(platform::LessonFace, ListingPoints, false, false, false);
 }
 
 void Line(platform::Printer& printer, const std::string& text = std::string()) {

@@ -1,6 +1,7 @@
 #include "lesson/ProblemText.h"
 
 #include "platform/Ansi.h"
+#include "platform/FaceNames.h"
 #include "platform/Messages.h"
 #include "platform/RuntimeError.h"
 #include "shared/LessonText.h"
@@ -34,7 +35,7 @@ void PrintProblemText(ProgramState& state, platform::Picture& picture,
     try {
         ProblemTextRows rows = FindProblemTextRows(state);
         picture.Cls();
-        surface.SetFont("LF", points, false, false, false);
+        surface.SetFont(platform::LessonFace, points, false, false, false);
         if (state.ProblemLineCount > ShownProblemLines)
             state.ProblemLineCount = ShownProblemLines;
         surface.SetCurrentY(10.0 * rows.startRow);

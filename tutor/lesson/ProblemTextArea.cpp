@@ -1,6 +1,7 @@
 #include "lesson/ProblemTextArea.h"
 
 #include "lesson/ProblemText.h"
+#include "platform/FaceNames.h"
 #include "platform/qt/Palette.h"
 
 namespace tolmera {
@@ -9,7 +10,7 @@ void SetUpProblemTextArea(platform::PictureImage& area) {
     area.SetScale(ProblemTextUnitWidthTwips, ProblemTextUnitHeightTwips);
     area.SetBackColour(platform::LightGrey);
     area.SetAutoRedraw(true);
-    area.SetFont("LF", ProblemTextPoints, false, false, false);
+    area.SetFont(platform::LessonFace, ProblemTextPoints, false, false, false);
 }
 
 } // namespace tolmera

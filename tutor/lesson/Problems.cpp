@@ -209,7 +209,7 @@ void Problems::BuildControls() {
 
 void Problems::SetProblemTextFont(double points) {
     problemPoints_ = points;
-    problemTextPicture_->SetFont("LF", points, false, false, false);
+    problemTextPicture_->SetFont(platform::LessonFace, points, false, false, false);
 }
 
 void Problems::ApplyButtons() {

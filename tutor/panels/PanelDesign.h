@@ -3,8 +3,8 @@
 // lie (twips) and the units they print and draw in. The windows are laid out from it, and the
 // lesson tool draws the same areas off screen from it.
 
+#include "platform/FaceNames.h"
 #include "platform/TwipsBox.h"
-#include "platform/qt/Fonts.h"
 
 namespace tolmera {
 
@@ -30,7 +30,7 @@ struct PanelDesign {
 inline constexpr PanelDesign ExamplesDesign{
     "Examples",
     {300, 1215, 8985, 3105},
-    {"ExampleTextPicture", {30, 720, 8835, 1935}, 16.37, 16.79, "LF"},
+    {"ExampleTextPicture", {30, 720, 8835, 1935}, 16.37, 16.79, platform::LessonFace},
     GraphPlace::InTextArea,
     {6060, 360, 2235, 1275}};
 

@@ -1,6 +1,7 @@
 #include "panels/PanelDrawing.h"
 
 #include "graphs/GraphDrawing.h"
+#include "platform/FaceNames.h"
 #include "platform/Messages.h"
 #include "platform/RuntimeError.h"
 #include "shared/LessonText.h"
@@ -23,7 +24,7 @@ template <typename Draw> void Trapped(Draw draw) {
 void StartText(PanelView& view) {
     view.ClearText();
     view.ShowGraph(false);
-    view.Text().SetFont("LF", PanelTextPoints, false, false, false);
+    view.Text().SetFont(platform::LessonFace, PanelTextPoints, false, false, false);
 }
 
 void DrawGraph(PanelView& view, const std::string& graphicLine) {

@@ -2,13 +2,15 @@
 // Inline style codes of marked lesson lines: single bytes that switch face and style of the
 // text after them and print nothing themselves.
 
+#include "platform/FaceNames.h"
+
 #include <optional>
 #include <string>
 
 namespace tolmera {
 
 struct TextStyle {
-    std::string face = "LF";
+    std::string face = platform::LessonFace;
     bool italic = false;
     bool underline = false;
     bool operator==(const TextStyle&) const = default;
@@ -22,17 +24,17 @@ inline TextStyle PlainStyle() {
 inline std::optional<TextStyle> StyleForCode(unsigned char code) {
     switch (code) {
     case 182:
-        return TextStyle{"LFBOLD", false, false};
+        return TextStyle{platform::LessonBoldFace, false, false};
     case 183:
-        return TextStyle{"LF", true, false};
+        return TextStyle{platform::LessonFace, true, false};
     case 184:
-        return TextStyle{"LF", false, true};
+        return TextStyle{platform::LessonFace, false, true};
     case 185:
-        return TextStyle{"LFBOLD", false, true};
+        return TextStyle{platform::LessonBoldFace, false, true};
     case 186:
-        return TextStyle{"LF", true, true};
+        return TextStyle{platform::LessonFace, true, true};
     case 187:
-        return TextStyle{"LF", false, false};
+        return TextStyle{platform::LessonFace, false, false};
     default:
         return std::nullopt;
     }
