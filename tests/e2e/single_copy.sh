@@ -26,7 +26,11 @@ front_window() {
     if [ -n "$wm" ]; then xdotool getactivewindow 2>/dev/null; else xdotool getwindowfocus; fi
 }
 is_front() { [ "$(front_window)" = "$1" ]; }
-main_windows() { xdotool search --onlyvisible --name "$MAIN" 2>/dev/null | wc -l; }
+bring_to_front() {
+    xdotool windowactivate "$1" 2>/dev/null || true
+    is_front "$1"
+}
+main_windows() { windows_named "$MAIN" | wc -l; }
 
 # second_start: a start while a copy is open; it must end by itself with status 0.
 second_start() {
@@ -67,7 +71,9 @@ if [ -n "$wm" ]; then
     xmessage -geometry 400x300+0+0 "another program" &
     other=$!
     other_window=$(wait_window "^xmessage$")
-    wait_for is_front "$other_window" || { echo "the other program is not in front"; exit 1; }
+    # Openbox need not give a window that just opened the keys (it keeps them where keys came
+    # last): the other program is brought to the front as a student would.
+    wait_for bring_to_front "$other_window" || { echo "the other program is not in front"; exit 1; }
 fi
 second_start
 wait_for is_front "$lesson" || { echo "the lesson is not brought to the front"; exit 1; }
