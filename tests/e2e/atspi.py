@@ -128,9 +128,13 @@ def focused(root):
 
 
 def wait_focus(root, match, what):
-    """Waits until the focused object under root matches, and returns it."""
+    """Waits until the window root is active and the focused object under it matches, and
+    returns it. Keys go to the active window: a list keeps saying which entry has the focus
+    while its window waits to be given the keyboard back, and keys sent then are lost."""
 
     def probe():
+        if not states(root).contains(pyatspi.STATE_ACTIVE):
+            return None
         obj = focused(root)
         return obj if obj is not None and match(obj) else None
 
