@@ -7,8 +7,11 @@
 // A timed step begins once the program's windows have drawn nothing for 100 ms, and is over
 // once its window has drawn nothing for QUIET_MS (default 300); the frame that
 // shows the result is the first of the frames at the end that all look like the last one, so
-// a repaint of old content on the way is not taken for the result. Each frame is read back
-// from the server as it is reported, so a figure is exact to about the time of that read.
+// a repaint of old content on the way is not taken for the result. Each frame of the window
+// being timed is read back from the server as it is reported, so a figure is exact to about
+// the time of that read. The frames of the program's other windows are only noted: reading
+// back a large one (a maximised window takes 10 ms and more) would hold up the server and the
+// driver while the timed window is being drawn.
 //
 // Script lines (blank lines and lines starting with # are skipped; "..." quotes a word):
 //   start DIR PROGRAM ARGS...   starts the program in DIR
@@ -373,7 +376,7 @@ class Driver {
         return hash;
     }
 
-    // Handles one event; the frames of the program's windows are read back as reported.
+    // Handles one event; the frames of the window being timed are read back as reported.
     void Handle(XEvent& e) {
         if (e.type == CreateNotify) {
             Track(e.xcreatewindow.window);
@@ -397,7 +400,8 @@ class Driver {
                 return;
             XDamageSubtract(display_, d.damage, None, None);
             if (OfProgram(PidOf(it->first, it->second))) {
-                it->second.frames.push_back({time, HashOf(it->first)});
+                bool timed = !timedName_.empty() && NameMatches(NameOf(it->first), timedName_);
+                it->second.frames.push_back({time, timed ? HashOf(it->first) : 0});
                 lastFrame_ = time;
             }
         }
@@ -528,12 +532,13 @@ class Driver {
     // to the result. A new window's first frame draws it whole; the later ones up to the
     // result are what changes once it is shown (the focus frame drawn as it is activated).
     bool Timed(const std::string& label, const std::string& name, double since, bool newWindow) {
+        timedName_ = name;
         std::optional<Window> found;
-        if (!Pump(
-                since, [&] { return (found = Find(name, newWindow ? since : -1)).has_value(); },
-                [] { return 0.0; }))
-            return false;
-        std::optional<double> frame = Settle(*found, since);
+        bool seen = Pump(
+            since, [&] { return (found = Find(name, newWindow ? since : -1)).has_value(); },
+            [] { return 0.0; });
+        std::optional<double> frame = seen ? Settle(*found, since) : std::nullopt;
+        timedName_.clear();
         if (!frame)
             return false;
         const TrackedWindow& shown = windows_[*found];
@@ -622,6 +627,7 @@ class Driver {
     pid_t pid_ = -1;
     double startTime_ = 0;
     double lastFrame_ = 0;
+    std::string timedName_; // the name of the window being timed, while a step is timed
     std::map<Window, TrackedWindow> windows_;
 };
 
