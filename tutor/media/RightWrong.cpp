@@ -63,10 +63,9 @@ RightWrong::RightWrong(QWidget* parent) : FormDialog(parent, Frame::FixedNoCapti
     for (int i = 0; i < FeedbackPictures; ++i) {
         auto* picture = new platform::PictureBox(this);
         picture->setObjectName(QString("PictureAnswer%1").arg(i));
-        // Parked outside the window until chosen; sized before its picture is drawn in.
+        // Parked outside the window until chosen; its picture is drawn in only then, since
+        // one of the ten is ever shown and decoding the other nine would hold up the window.
         platform::PlaceControl(picture, kDesign.parkedPicture);
-        picture->SetBackColour(platform::Yellow);
-        picture->SetBackgroundPicture(platform::Artwork(PictureResource(i)));
         // The verdict is the window's name; the pictures add nothing to hear.
         picture->SetAccessibleRole(QAccessible::NoRole);
         if (const char* word = PictureWord(i)) {
@@ -104,6 +103,8 @@ void RightWrong::ShowChoice(bool isRight, const FeedbackChoice& choice) {
     // description, and not again as a label of its own.
     labelResponse_->setBuddy(this);
     platform::PictureBox* picture = pictureAnswer_[static_cast<size_t>(choice.picture)];
+    picture->SetBackColour(platform::Yellow);
+    picture->SetBackgroundPicture(platform::Artwork(PictureResource(choice.picture)));
     picture->setEnabled(true);
     picture->setVisible(true);
     platform::PlaceControl(picture, kDesign.shownPicture);
