@@ -40,7 +40,13 @@ void WriteMotifHints(QWidget* window, const MotifHints& hints) {
     QWindow* handle = window->windowHandle();
     if (!connection || !handle)
         return;
-    xcb_atom_t atom = Atom(connection, "_MOTIF_WM_HINTS");
+    // Asked of the server once: the answer is a round trip, paid while the window is opening.
+    static xcb_connection_t* askedOn = nullptr;
+    static xcb_atom_t atom = XCB_ATOM_NONE;
+    if (askedOn != connection) {
+        atom = Atom(connection, "_MOTIF_WM_HINTS");
+        askedOn = connection;
+    }
     if (atom == XCB_ATOM_NONE)
         return;
     const uint32_t values[] = {hints.flags, hints.functions, hints.decorations, hints.inputMode,
