@@ -13,15 +13,21 @@ void SetSoundDevice(SoundDevice* device) {
 
 std::optional<std::filesystem::path> FindSoundFile(const std::string& name) {
     DosNamespace& dos = DosNamespace::Instance();
-    std::vector<std::string> places = {dos.CurrentDirectory(), dos.WindowsDirectory()};
-    for (const std::string& entry : PathEntries(dos.PathVariable()))
-        if (!entry.empty())
-            places.push_back(entry);
-    for (const std::string& place : places) {
+    auto lookIn = [&](const std::string& place) -> std::optional<std::filesystem::path> {
         std::string file = WithTrailingBackslash(place) + name;
         if (dos.FileExists(file))
             return dos.Resolve(file).host;
-    }
+        return std::nullopt;
+    };
+    for (const std::string& place : {dos.CurrentDirectory(), dos.WindowsDirectory()})
+        if (auto found = lookIn(place))
+            return found;
+    // The path is translated only when needed: each of its directories is resolved on the
+    // host, which costs more than the look-up itself.
+    for (const std::string& entry : PathEntries(dos.PathVariable()))
+        if (!entry.empty())
+            if (auto found = lookIn(entry))
+                return found;
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/DosNamespace.h"
 #include "TempDrives.h"
 #include "platform/RuntimeError.h"
+#include "platform/Sound.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -66,6 +67,33 @@ TEST(DosNamespace, PathVariableInDosForm) {
     std::string old = getenv("PATH") ? getenv("PATH") : "";
     setenv("PATH", (drives.DriveC().string() + "/BIN:/usr/bin").c_str(), 1);
     EXPECT_EQ(DosNamespace::Instance().PathVariable(), "C:\\BIN;Z:\\usr\\bin");
+    setenv("PATH", old.c_str(), 1);
+}
+
+TEST(DosNamespace, SoundFilesAreLookedForInTheCurrentThenTheWindowsDirectoryThenThePath) {
+    TempDrives drives;
+    std::string old = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH",
+           (drives.DriveC().string() + "/EMPTY:" + drives.DriveC().string() + "/BIN").c_str(), 1);
+    fs::create_directories(drives.DriveC() / "EMPTY");
+    const fs::path course = drives.Course(), windows = drives.DriveC() / "WINDOWS",
+                   bin = drives.DriveC() / "BIN";
+    for (const fs::path& dir : {course, windows, bin})
+        TempDrives::WriteFile(dir / "all.wav", "RIFF");
+    for (const fs::path& dir : {windows, bin})
+        TempDrives::WriteFile(dir / "two.wav", "RIFF");
+    TempDrives::WriteFile(bin / "path.wav", "RIFF");
+    struct Case {
+        std::string name;
+        std::optional<fs::path> found;
+    } cases[] = {
+        {"ALL.WAV", course / "all.wav"},
+        {"two.wav", windows / "two.wav"},
+        {"path.wav", bin / "path.wav"},
+        {"none.wav", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::FindSoundFile(c.name), c.found) << c.name;
     setenv("PATH", old.c_str(), 1);
 }
 
