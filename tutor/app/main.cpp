@@ -12,8 +12,8 @@
 #include "platform/qt/FocusStyle.h"
 #include "platform/qt/Geometry.h"
 #include "platform/qt/HelpKey.h"
+#include "platform/qt/PulseSound.h"
 #include "platform/qt/QtMessages.h"
-#include "platform/qt/QtSound.h"
 #include "platform/qt/WaylandWindows.h"
 #include "progress/ProgressActions.h"
 #include "progress/ProgressStore.h"
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
 
     platform::QtMessages messages;
     platform::SetMessageService(&messages);
-    platform::QtSound sound;
+    platform::PulseSound sound;
     platform::SetSoundDevice(&sound);
 
     tolmera::ProgramState state;
