@@ -1,8 +1,9 @@
 // The first sound and the first video of a run beside later ones, as the student waits for
 // them: from the request to the sound playing, and how long the request itself kept the
-// caller; the opening of the video device; and, half a second later (a student reads the
-// window before pressing Play), from Play to the first frame of the video. Run in the course
-// directory; prints one line per figure:
+// caller; the opening of the video device, the first one loading the video module as the
+// tutor's first video does; and, half a second later (a student reads the window before
+// pressing Play), from Play to the first frame of the video. Run in the course directory,
+// where the module lies; prints one line per figure:
 //   sound/first MS, sound-call/first MS, sound/later MS, ..., video-open/first MS,
 //   video-play/first MS, ...
 #include "platform/DosNamespace.h"
@@ -11,6 +12,7 @@
 #include "platform/qt/PulseSound.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -141,6 +143,7 @@ bool Videos(int times) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::DosNamespace::Instance().Reset();
+    platform::SetVideoModuleDirectory(QDir::currentPath());
     const bool ok = Sounds(3) && Videos(3);
     if (!ok)
         std::fprintf(stderr, "media_start: a sound or a video did not start within 5 s\n");

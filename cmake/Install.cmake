@@ -6,12 +6,16 @@ include(GNUInstallDirs)
 set(TOLMERA_INSTALL_DIR lib/tolmera2)
 
 install(TARGETS tolmera2 tolmera2-lesson RUNTIME DESTINATION ${TOLMERA_INSTALL_DIR})
+# The tutor's video module beside it; a module is loaded, not run, so it is not executable.
+install(TARGETS tolmera2-media LIBRARY DESTINATION ${TOLMERA_INSTALL_DIR}
+  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 if(TARGET launcher)
   install(TARGETS launcher RUNTIME DESTINATION ${TOLMERA_INSTALL_DIR})
 endif()
 # The assembled course: catalogues, lessons, sounds, videos and help files.
 install(DIRECTORY ${TOLMERA_COURSE_DIR}/ DESTINATION ${TOLMERA_INSTALL_DIR}
   PATTERN "tolmera2" EXCLUDE
+  PATTERN "tolmera2-media.so" EXCLUDE
   PATTERN "launcher" EXCLUDE)
 
 # Relative links, so that an unpacked package works wherever its tree lies.
@@ -22,6 +26,8 @@ foreach(program tolmera2 tolmera2-lesson)
          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\" SYMBOLIC)")
 endforeach()
 
+install(FILES ${CMAKE_SOURCE_DIR}/data/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tolmera2)
 install(FILES ${CMAKE_SOURCE_DIR}/data/tolmera2.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The metainfo and the man pages carry the project's version, filled in here.

@@ -4,19 +4,13 @@
 #include "platform/qt/Fonts.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
-#include <QVideoWidget>
 #include <filesystem>
 #include <utility>
 
@@ -28,23 +22,17 @@ const char* const CannotPlay = "This video cannot be played on this computer";
 } // namespace
 
 MediaControl::MediaControl(QWidget* parent) : QWidget(parent) {
-    player_ = new QMediaPlayer(this);
-    // Without an audio device the video plays silently.
-    if (!QMediaDevices::audioOutputs().isEmpty()) {
-        audio_ = new QAudioOutput(this);
-        player_->setAudioOutput(audio_);
-    }
-    connect(player_, &QMediaPlayer::playbackStateChanged, this, &MediaControl::UpdateButtons);
-    connect(
-        player_, &QMediaPlayer::errorOccurred, this,
-        [this] {
+    device_ = NewVideoDevice();
+    if (device_) {
+        device_->OnStateChanged([this] { UpdateButtons(); });
+        device_->OnFailed([this] {
             // An unplayable file: the device closes quietly, and the buttons say why.
             if (open_) {
                 unplayable_ = true;
                 Close();
             }
-        },
-        Qt::QueuedConnection);
+        });
+    }
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -98,13 +86,11 @@ QToolButton* MediaControl::AddButton(int column, const char* label, int standard
 void MediaControl::SetDisplayWindow(QWidget* display) {
     delete video_;
     video_ = nullptr;
-    if (!display)
+    if (!display || !device_)
         return;
-    video_ = new QVideoWidget(display);
+    video_ = device_->NewVideoArea(display);
     video_->setObjectName("VideoArea");
-    video_->setAspectRatioMode(Qt::IgnoreAspectRatio);
     video_->hide();
-    player_->setVideoOutput(video_);
     // The area is brought out, out of sight, once the window has been drawn: setting up the
     // window the player draws into takes tens of milliseconds the window need not wait for.
     parkAfterPaint_ = display->window();
@@ -133,7 +119,7 @@ void MediaControl::Open() {
     // Until a file is open the buttons say that this one cannot be played.
     unplayable_ = true;
     UpdateButtons();
-    if (deviceType_ != "AVIVideo" || fileName_.empty())
+    if (deviceType_ != "AVIVideo" || fileName_.empty() || !device_)
         return;
     ResolvedPath resolved = DosNamespace::Instance().Resolve(fileName_);
     std::error_code ec;
@@ -141,7 +127,7 @@ void MediaControl::Open() {
         return;
     unplayable_ = false;
     open_ = true;
-    player_->setSource(QUrl::fromLocalFile(QString::fromStdString(resolved.host.string())));
+    device_->SetSource(QString::fromStdString(resolved.host.string()));
     UpdateButtons();
 }
 
@@ -153,41 +139,41 @@ void MediaControl::Play() {
         video_->show();
         video_->raise();
     }
-    player_->play();
+    device_->Play();
 }
 
 void MediaControl::Pause() {
-    if (open_ && player_->playbackState() == QMediaPlayer::PlayingState)
-        player_->pause();
+    if (IsPlaying())
+        device_->Pause();
 }
 
 void MediaControl::Stop() {
-    if (open_ && player_->playbackState() == QMediaPlayer::PlayingState)
-        player_->pause();
+    if (IsPlaying())
+        device_->Pause();
 }
 
 void MediaControl::Rewind() {
     if (open_)
-        player_->setPosition(0);
+        device_->SetPosition(0);
 }
 
 void MediaControl::Close() {
     if (!open_)
         return;
     open_ = false;
-    player_->stop();
-    player_->setSource(QUrl());
+    device_->Stop();
+    device_->SetSource(QString());
     if (video_)
         video_->hide();
     UpdateButtons();
 }
 
 bool MediaControl::IsPlaying() const {
-    return open_ && player_->playbackState() == QMediaPlayer::PlayingState;
+    return open_ && device_->IsPlaying();
 }
 
 qint64 MediaControl::Position() const {
-    return player_->position();
+    return device_ ? device_->Position() : 0;
 }
 
 bool MediaControl::eventFilter(QObject* watched, QEvent* event) {

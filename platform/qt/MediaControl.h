@@ -5,13 +5,13 @@
 // or unplayable file leaves the device closed and the display area as it was, and the grey
 // buttons say in their tool tips that the video cannot be played.
 
+#include "platform/qt/VideoDevice.h"
+
 #include <QPointer>
-#include <QVideoWidget>
 #include <QWidget>
+#include <memory>
 #include <string>
 
-class QAudioOutput;
-class QMediaPlayer;
 class QToolButton;
 
 namespace platform {
@@ -55,10 +55,10 @@ class MediaControl : public QWidget {
 
     std::string deviceType_;
     std::string fileName_;
-    QMediaPlayer* player_;
-    QAudioOutput* audio_ = nullptr;
+    // None when the video module cannot be loaded: then no video can be played.
+    std::unique_ptr<VideoDevice> device_;
     // Lives in the display area, which may go before this control does.
-    QPointer<QVideoWidget> video_;
+    QPointer<QWidget> video_;
     QPointer<QWidget> parkAfterPaint_;
     QToolButton* rewindButton_;
     QToolButton* playButton_;

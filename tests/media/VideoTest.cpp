@@ -201,6 +201,30 @@ TEST_F(VideoWindows, MissingOrUnplayableVideoStillOpensTheWindowQuietly) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(VideoWindows, WithoutItsMediaModuleAVideoIsOneThatCannotBePlayed) {
+    CopyVideos(10);
+    platform::SetVideoModuleDirectory(QString::fromStdString(drives.Course().string()));
+    bool opened = false;
+    testsupport::WhenModal([&](QWidget* modal) {
+        auto* window = qobject_cast<VideoWindow*>(modal);
+        ASSERT_NE(window, nullptr);
+        opened = true;
+        EXPECT_FALSE(window->Media()->IsOpen());
+        EXPECT_TRUE(window->ShowsStill());
+        for (QToolButton* button : window->Media()->findChildren<QToolButton*>()) {
+            EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+            EXPECT_EQ(button->toolTip(), "This video cannot be played on this computer");
+        }
+        window->findChild<QToolButton*>("PlayVideo")->click();
+        EXPECT_FALSE(window->Media()->IsPlaying());
+        window->ExitButton()->click();
+    });
+    ShowChapterIntroVideo(state, nullptr, 10);
+    platform::SetVideoModuleDirectory(TOLMERA_VIDEO_MODULE_DIR);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(VideoWindows, ACourseVideoPlaysPausesAndRewinds) {
     CopyVideos(10);
     testsupport::WhenModal(
