@@ -234,7 +234,8 @@ saved_as_asked() {
 }
 
 # quiet_stderr: whether the tutor printed nothing on standard error that a session log would
-# keep; a machine without a sound server adds its one line.
+# keep; on a machine without a sound server, Qt Multimedia adds its one line once a video has
+# opened (the sound effects print nothing).
 quiet_stderr() {
     if grep -v '^PulseAudioService: pa_context_connect() failed$' "$E2E_TMP/stderr"; then
         echo "the tutor printed the lines above on standard error"
