@@ -3,7 +3,8 @@
 # one is installed: a second start brings the open copy's main window, or its open lesson, to
 # the front and ends with status 0; starts in a row each open their own copy; a lock file of
 # another machine makes the tutor ask (No by default), a stale one of this machine is taken
-# over without a word, and the lock file goes when the tutor ends, also by a signal.
+# over without a word, and the lock file goes when the tutor ends, also by a signal; after a
+# crash the next start opens and serves.
 here=$(cd "$(dirname "$0")" && pwd)
 course=$1
 source "$here/lib.sh"
@@ -110,6 +111,24 @@ for signal in TERM HUP; do
     [ ! -e "$LOCK" ] || { echo "the lock file stays after SIG$signal"; exit 1; }
 done
 
+# A copy that crashes leaves its lock file but nothing that answers: the next start opens
+# without a question, takes the lock over and answers the start after it.
+./tolmera2 2>>"$E2E_TMP/stderr" &
+pid=$!
+main=$(wait_window "$MAIN")
+kill -s KILL "$pid"
+wait_exit "$pid" || true
+wait_gone "$main"
+[ -s "$LOCK" ] || { echo "no lock file left by the crashed copy"; exit 1; }
+./tolmera2 2>>"$E2E_TMP/stderr" &
+pid=$!
+main=$(wait_window "$MAIN")
+[ -z "$(window_named "$BOX")" ] || { echo "a crashed copy's lock asked"; exit 1; }
+[ "$(sed -n 2p "$LOCK" | tr -d '\r')" = "$pid" ] || { echo "the crashed copy's lock stays"; exit 1; }
+second_start
+[ "$(main_windows)" -eq 1 ] || { echo "$(main_windows) main windows after a crash"; exit 1; }
+end_tutor "$pid" "$main"
+
 # A lock file of another machine: the question, and Enter answers No.
 machine=$(cat /etc/machine-id 2>/dev/null || echo -)
 boot=$(cat /proc/sys/kernel/random/boot_id)
@@ -148,4 +167,5 @@ end_tutor "$pid" "$main"
 
 [ -z "$wm" ] || kill "$wm"
 echo "second starts raised the open copy and ended with 0; starts in a row opened; another" \
-    "machine's lock asked, No ended and Yes opened; a stale lock was taken over; signals took the lock along"
+    "machine's lock asked, No ended and Yes opened; a stale lock was taken over; signals took the lock along;" \
+    "after a crash the next start opened and served"

@@ -1,15 +1,16 @@
 #include "app/SingleCopy.h"
 
 #include "app/EndSignals.h"
+#include "app/SingleCopySocket.h"
 #include "platform/DosNamespace.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
-#include <sys/socket.h>
+#include <cctype>
 #include <thread>
 #include <unistd.h>
 
@@ -18,10 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kConnectMs = 1000;
+constexpr std::chrono::milliseconds kConnectWait(1000);
 // A copy busy in a slow step (a lesson loading) answers late; one that never answers leaves
 // this start to the lock file.
-constexpr int kReplyMs = 10000;
+constexpr std::chrono::milliseconds kReplyWait(10000);
 constexpr auto kPoll = std::chrono::milliseconds(50);
 
 // The host directory of a DOS path; a path not made yet is taken as written under its drive.
@@ -43,15 +44,6 @@ fs::path HostDirectory(const std::string& dosPath) {
     return error ? host : canonical;
 }
 
-// Only a process of the same user is answered or believed: the name of an abstract socket is
-// open to every user of the machine.
-bool SameUser(qintptr descriptor) {
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    return getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
-           peer.uid == getuid();
-}
-
 // A host name as the lock file gives it, shown only with the characters host names have.
 std::string ShownHost(const std::string& host) {
     std::string shown;
@@ -61,13 +53,68 @@ std::string ShownHost(const std::string& host) {
     return shown.empty() ? "another computer" : shown;
 }
 
+// A start connected to this copy. It is answered once its line has come, and dropped when it
+// closes, sends too much or says nothing in time: a silent caller holds a descriptor only so long.
+class Caller : public QObject {
+  public:
+    Caller(SocketFd fd, const std::function<void()>& raise, QObject* server)
+        : QObject(server), fd_(std::move(fd)), notifier_(fd_.Get(), QSocketNotifier::Read),
+          raise_(raise) {
+        connect(&notifier_, &QSocketNotifier::activated, this, &Caller::Read);
+        QTimer::singleShot(kReplyWait, this, &Caller::Drop);
+    }
+
+  private:
+    void Read() {
+        LineState state = ReadLine(fd_.Get(), received_);
+        if (state == LineState::Pending)
+            return;
+        if (state == LineState::Complete && LineText(received_) == "raise") {
+            if (raise_)
+                raise_();
+            SendLine(fd_.Get(), "raised");
+        }
+        Drop();
+    }
+
+    void Drop() {
+        notifier_.setEnabled(false);
+        fd_.Close();
+        deleteLater();
+    }
+
+    SocketFd fd_;
+    QSocketNotifier notifier_;
+    const std::function<void()>& raise_;
+    std::string received_;
+};
+
 } // namespace
+
+// The listening socket of a copy that answers later starts, in the event loop; the callers
+// connected to it are closed with it.
+class SingleCopy::Server : public QObject {
+  public:
+    Server(SocketFd listening, const std::function<void()>& raise)
+        : listening_(std::move(listening)), notifier_(listening_.Get(), QSocketNotifier::Read) {
+        connect(&notifier_, &QSocketNotifier::activated, this, [this, &raise] {
+            while (SocketFd caller = AcceptFromThisUser(listening_.Get()))
+                new Caller(std::move(caller), raise, this);
+        });
+    }
+
+  private:
+    SocketFd listening_;
+    QSocketNotifier notifier_;
+};
 
 std::string OpenHereQuestion(const std::string& host) {
     return "Tolmera 2 is already open for this student on " + ShownHost(host) +
            ". Open it here as well?";
 }
 
+// At most 52 bytes ("tolmera2-", a user number of up to 10 digits, "-", 32 digits), well within
+// the 107 an abstract address holds.
 SingleCopy::SingleCopy(const std::string& dataDirectory) {
     QByteArray key = QByteArray::fromStdString(HostDirectory(dataDirectory).string());
     QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32);
@@ -91,52 +138,15 @@ bool SingleCopy::RaiseRunningCopy() {
 }
 
 bool SingleCopy::AskToRaise() {
-    QLocalSocket socket;
-    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    socket.connectToServer(QString::fromStdString(socketName_));
-    if (!socket.waitForConnected(kConnectMs) || !SameUser(socket.socketDescriptor()))
-        return false;
-    socket.write("raise\n");
-    if (!socket.waitForBytesWritten(kConnectMs))
-        return false;
-    while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(kReplyMs))
-            return false;
-    return socket.readLine().trimmed() == "raised";
+    return AskLine(socketName_, "raise", kConnectWait, kReplyWait) == "raised";
 }
 
 bool SingleCopy::Listen() {
-    auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    if (!server->listen(QString::fromStdString(socketName_)))
+    SocketFd listening = ListenOn(socketName_);
+    if (!listening)
         return false;
-    connect(server.get(), &QLocalServer::newConnection, this, &SingleCopy::Answer);
-    server_ = std::move(server);
+    server_ = std::make_unique<Server>(std::move(listening), raise_);
     return true;
-}
-
-void SingleCopy::Answer() {
-    while (QLocalSocket* socket = server_ ? server_->nextPendingConnection() : nullptr) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!SameUser(socket->socketDescriptor())) {
-            socket->abort();
-            continue;
-        }
-        connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > 64)
-                    socket->abort();
-                return;
-            }
-            if (socket->readLine(64).trimmed() == "raise" && server_) {
-                if (raise_)
-                    raise_();
-                socket->write("raised\n");
-                socket->flush();
-            }
-            socket->disconnectFromServer();
-        });
-    }
 }
 
 bool SingleCopy::TakeDataDirectory(const std::string& dataDirectory) {

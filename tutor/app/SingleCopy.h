@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 
-class QLocalServer;
 class QWidget;
 
 namespace tolmera {
@@ -48,12 +47,13 @@ class SingleCopy : public QObject {
     std::string SocketName() const { return socketName_; }
 
   private:
+    class Server;
+
     bool AskToRaise();
     bool Listen();
-    void Answer();
 
     std::string socketName_;
-    std::unique_ptr<QLocalServer> server_;
+    std::unique_ptr<Server> server_;
     std::optional<DataDirectoryLock> lock_;
     std::function<void()> raise_;
     std::chrono::milliseconds endingWait_{20000};
