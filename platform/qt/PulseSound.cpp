@@ -118,6 +118,12 @@ struct PulseSound::Server : SoundServer {};
 SoundServer::~SoundServer() {
     if (!loop)
         return;
+    // The loop frees its note of a callback only once that has run: one still to come is let
+    // run first.
+    pa_threaded_mainloop_lock(loop);
+    while (askedScheduled)
+        pa_threaded_mainloop_wait(loop);
+    pa_threaded_mainloop_unlock(loop);
     pa_threaded_mainloop_stop(loop);
     // The loop's thread has ended: what is left is this thread's alone.
     std::vector<std::shared_ptr<Playback>> left = connecting;
@@ -160,6 +166,7 @@ void SoundServer::ReadAsked(pa_threaded_mainloop* loop, void* self) {
     std::vector<std::shared_ptr<Playback>> batch = std::move(server->asked);
     server->asked.clear();
     server->askedScheduled = false;
+    pa_threaded_mainloop_signal(loop, 0);
     pa_threaded_mainloop_unlock(loop);
     for (const std::shared_ptr<Playback>& playback : batch)
         playback->sound = ReadWave(playback->file);
