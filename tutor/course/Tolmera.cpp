@@ -219,7 +219,13 @@ void Tolmera::OpenSelectedSection(QWidget* over) {
         Run(actions_.showApplicationProblemVideo, chapter);
     } else {
         state_.CurrentSection = static_cast<int16_t>(p);
-        Run(actions_.openLesson, over ? over : this, "Section " + state_.SectionTitles[p + 1]);
+        QWidget* below = over ? over : this;
+        Run(actions_.openLesson, below, "Section " + state_.SectionTitles[p + 1]);
+        // A lesson ends with two windows closing at once (its last prompt, then the lesson);
+        // on a busy machine openbox can lose the focus between them and give it to neither,
+        // so the window below asks for it back.
+        if (below->isVisible())
+            below->window()->activateWindow();
     }
     // The window opened sets the arrow back; without one it must not stay an hourglass.
     platform::ShowArrow();
