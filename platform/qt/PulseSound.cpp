@@ -231,18 +231,18 @@ void SoundServer::ContextChanged(pa_context* context, void* self) {
 
 void SoundServer::OpenStream(const std::shared_ptr<Playback>& playback) {
     const WaveSound& sound = *playback->sound;
-    const pa_sample_spec spec{FormatOf(sound.type), static_cast<uint32_t>(sound.rate),
-                              static_cast<uint8_t>(sound.channels)};
+    const pa_sample_spec samples{FormatOf(sound.type), static_cast<uint32_t>(sound.rate),
+                                 static_cast<uint8_t>(sound.channels)};
     pa_channel_map map;
-    if (sound.channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&spec) ||
-        !pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_WAVEEX)) {
+    if (sound.channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&samples) ||
+        !pa_channel_map_init_extend(&map, samples.channels, PA_CHANNEL_MAP_WAVEEX)) {
         Finish(playback.get());
         return;
     }
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "event");
     playback->stream =
-        pa_stream_new_with_proplist(context, "sound effect", &spec, &map, properties);
+        pa_stream_new_with_proplist(context, "sound effect", &samples, &map, properties);
     pa_proplist_free(properties);
     if (!playback->stream) {
         Finish(playback.get());
@@ -254,7 +254,7 @@ void SoundServer::OpenStream(const std::shared_ptr<Playback>& playback) {
     pa_stream_set_started_callback(playback->stream, Started, playback.get());
     pa_buffer_attr buffer;
     buffer.maxlength = buffer.prebuf = buffer.minreq = buffer.fragsize = uint32_t(-1);
-    buffer.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kLatency, &spec));
+    buffer.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kLatency, &samples));
     if (pa_stream_connect_playback(playback->stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY,
                                    nullptr, nullptr) < 0)
         Finish(playback.get());
